@@ -1,0 +1,55 @@
+# Helpers that keep each folder's CMakeLists.txt to a line or two.
+
+set(QUILLMAR_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+if(QUILLMAR_SANITIZE)
+  # vptr checks report false positives across Qt's plugin boundaries.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
+endif()
+
+# quillmar_library(NAME name [DEPS targets...])
+# A static library of every .cpp in the calling folder; include paths are rooted at src/.
+function(quillmar_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  if(sources)
+    add_library(${ARG_NAME} STATIC ${sources} ${headers})
+    target_include_directories(${ARG_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+    target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
+  else()
+    add_library(${ARG_NAME} INTERFACE)
+    target_include_directories(${ARG_NAME} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# quillmar_test(NAME name [QT] [DEPS targets...] [ENV VAR=value...])
+# One GoogleTest program of every .cpp in the calling folder, each test registered with ctest.
+# QT tests run on the offscreen platform unless they set QT_QPA_PLATFORM themselves.
+function(quillmar_test)
+  cmake_parse_arguments(ARG "QT" "NAME" "DEPS;ENV" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    QUILLMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUILLMAR_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp")
+  set(env ${ARG_ENV})
+  if(ARG_QT)
+    list(APPEND env ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "${env}" LABELS "${ARG_NAME}")
+endfunction()
+
+# quillmar_bench(NAME name SOURCES files... [DEPS targets...])
+function(quillmar_bench)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
+endfunction()
