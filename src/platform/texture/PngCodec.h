@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/texture/Texture2D.h"
+
+// The outcome of a decode: a whole texture, or no texture and an error text.
+struct PngDecodeResult {
+    std::unique_ptr<Texture2D> texture;
+    std::string error;
+    bool ok() const { return texture != nullptr; }
+};
+
+// The outcome of an encode: the PNG bytes, or none and an error text.
+struct PngEncodeResult {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// PNG files to and from textures (libspng). PNG rows run from the top, texture rows from the bottom:
+// texture row y is PNG row height - 1 - y. An RGB PNG without transparency decodes as RGB24; every
+// other kind (alpha, palette, grey, transparency chunk) decodes as RGBA32, 16-bit channels reduced
+// to 8. Input is untrusted: anything wrong gives an error text, never a partial texture.
+class PngCodec {
+public:
+    // Images beyond this many pixels a side are refused before any pixel memory is allocated.
+    static constexpr std::uint32_t kMaxSide = 8192;
+    static constexpr std::uint64_t kMaxPixels = 64ull * 1024 * 1024;
+    // Files larger than this are refused before they are read.
+    static constexpr std::uintmax_t kMaxFileBytes = 256ull * 1024 * 1024;
+
+    static PngDecodeResult Decode(std::span<const std::uint8_t> bytes);
+    static PngDecodeResult Load(const std::string& path);
+
+    static PngEncodeResult Encode(const Texture2D& texture);
+    // Writes the file through a temporary file in the same folder and a rename, so a failed save
+    // never leaves a half-written PNG in place. Returns the error text, empty on success.
+    [[nodiscard]] static std::string Save(const Texture2D& texture, const std::string& path);
+};
