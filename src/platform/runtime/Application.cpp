@@ -27,7 +27,7 @@ void createFolder(const std::string& path) {
     if (path.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) Debug::LogError("Cannot create the folder " + path + ": " + error.message());
+    if (error) Debug::LogWarning("Cannot create the folder " + path + ": " + error.message());
 }
 
 std::string envOrEmpty(const char* name) {
