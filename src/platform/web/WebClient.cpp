@@ -43,7 +43,7 @@ bool readFile(const std::string& path, std::string& out) {
 std::shared_ptr<const std::string> buildCaBundle(const std::string& extraPath) {
     std::string extra;
     if (!readFile(extraPath, extra) || extra.empty()) {
-        Debug::LogError("WebClient: cannot read the extra CA file " + extraPath);
+        Debug::LogWarning("WebClient: cannot read the extra CA file " + extraPath);
         return nullptr;
     }
     std::string bundle;
