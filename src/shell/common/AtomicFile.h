@@ -19,6 +19,4 @@ public:
     AtomicFile() = delete;
 
     static void Write(const std::string& path, const std::vector<std::uint8_t>& bytes);
-    // The temporary name used for a target path.
-    static std::string TempPathFor(const std::string& path);
 };
