@@ -40,7 +40,7 @@ float Mathf::Repeat(float t, float length) {
     float r = std::fmod(t, length);
     if (r < 0.0f) r += length;
     // A tiny negative t can round up to exactly length.
-    return r >= length ? 0.0f : r;
+    return r >= length || r == 0.0f ? 0.0f : r;  // -0 becomes 0 as well
 }
 
 float Mathf::DeltaAngle(float current, float target) {

@@ -7,12 +7,12 @@
 
 namespace {
 
-// Wraps into [0, 360) in float: a value that rounds to 360 becomes 0.
+// Wraps into [0, 360) in float: a value that rounds to 360 becomes 0, and -0 becomes 0.
 float wrapDegrees(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r < 0.0) r += 360.0;
     const auto f = static_cast<float>(r);
-    return f >= 360.0f ? 0.0f : f;
+    return f >= 360.0f || f == 0.0f ? 0.0f : f;  // also turns -0 into 0
 }
 
 glm::dquat toDouble(const Quaternion& q) {

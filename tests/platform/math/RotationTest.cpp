@@ -38,6 +38,7 @@ void expectSameAngles(Vector3 actual, Vector3 expected, float toleranceDegrees) 
 void expectInRange(Vector3 e) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_GE(e[i], 0.0f);
+        EXPECT_FALSE(std::signbit(e[i])) << "negative zero";
         EXPECT_LT(e[i], 360.0f);
     }
 }
