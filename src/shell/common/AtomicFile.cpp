@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -32,14 +31,6 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes, int& error) {
     return true;
 }
 
-// Makes the just-renamed entry itself durable; a folder that cannot be synced is no write failure.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Fills the open temporary file and closes it; 0 or the errno of the first failure.
 int fillAndClose(int fd, const std::vector<std::uint8_t>& bytes) {
     int error = 0;
@@ -63,5 +54,4 @@ void AtomicFile::Write(const std::string& path, const std::vector<std::uint8_t>&
         ::unlink(temporary.c_str());
         fail(path, reason(error));
     }
-    syncFolder(std::filesystem::path(path).parent_path());
 }

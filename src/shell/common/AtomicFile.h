@@ -14,6 +14,8 @@ public:
 // Writes whole files so that a reader sees either the old file or the new one, never a part: the
 // bytes go to a temporary file beside the target, are flushed to disk, and the temporary file is
 // renamed over the target. On failure the temporary file is removed and FileWriteError is thrown.
+// The folder itself is not synced: after a power cut the rename may be lost, which leaves the
+// previous complete file, never a broken one.
 class AtomicFile {
 public:
     AtomicFile() = delete;

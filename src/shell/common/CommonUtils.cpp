@@ -2,41 +2,30 @@
 
 #include <array>
 #include <charconv>
-#include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/common/AndroidBridge.h"
 #include "shell/common/Config.h"
 
-namespace {
-
-CommonUtils::TimeSource& timeSource() {
-    static CommonUtils::TimeSource source;
-    return source;
-}
-
-std::int64_t systemMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
-void CommonUtils::SetTimeSource(TimeSource source) {
-    timeSource() = std::move(source);
-}
-
 std::int64_t CommonUtils::NowMilliseconds() {
-    return timeSource() ? timeSource()() : systemMilliseconds();
+    return std::llround(Runtime::clock().now() * 1000.0);
 }
 
 bool CommonUtils::isFastClick() {
     const double now = static_cast<double>(NowMilliseconds());
-    // No test yet (0), or a clock set back: never fast, so buttons cannot stay locked.
-    const bool fast = lastClickTime != 0 && now >= lastClickTime && now - lastClickTime < FAST_CLICK_MS;
+    // A clock set back (a new runtime clock) is never fast, so buttons cannot stay locked.
+    const bool fast = clickTested_ && now >= lastClickTime && now - lastClickTime < FAST_CLICK_MS;
     lastClickTime = now;
+    clickTested_ = true;
     return fast;
+}
+
+void CommonUtils::ResetFastClick() {
+    lastClickTime = 0;
+    clickTested_ = false;
 }
 
 std::string CommonUtils::timeStampTostr(const std::string& timeStamp) {

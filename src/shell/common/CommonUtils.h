@@ -18,15 +18,15 @@ public:
     CommonUtils() = delete;
 
     // --- Fast-click guard ---
-    // Milliseconds since 1970-01-01 UTC.
-    using TimeSource = std::function<std::int64_t()>;
-    // Time of the last fast-click test in ms since 1970-01-01 UTC; 0 at start.
+    // Time of the last fast-click test in whole milliseconds of the runtime clock (Runtime::clock():
+    // monotonic real time in the app, a fake clock in tests); 0 at start.
     static inline double lastClickTime = 0;
-    // The clock the guard reads; nullptr restores the system clock.
-    static void SetTimeSource(TimeSource source);
     static std::int64_t NowMilliseconds();
     // True when less than 300 ms passed since the previous test; every test restarts the window.
+    // The first test is never fast, nor one after the clock was replaced by an earlier one.
     static bool isFastClick();
+    // Forgets the previous test (a fresh start).
+    static void ResetFastClick();
     static constexpr std::int64_t FAST_CLICK_MS = 300;
 
     // Unix time in seconds, as decimal text, to local "yyyy-MM-dd HH:mm"; empty for text that is no
@@ -91,4 +91,7 @@ public:
         std::function<std::shared_ptr<Texture2D>(std::shared_ptr<Texture2D> copy, bool isMale)>;
     static void SetSceneComposer(SceneComposer composer);
     static bool HasSceneComposer();
+
+private:
+    static inline bool clickTested_ = false;
 };

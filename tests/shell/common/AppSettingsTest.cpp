@@ -58,6 +58,10 @@ struct BadLine {
     const char* errorPart;
 };
 
+void PrintTo(const BadLine& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class AppSettingsBadInput : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(AppSettingsBadInput, IsReportedAndLeavesTheValue) {

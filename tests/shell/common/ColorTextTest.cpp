@@ -13,6 +13,10 @@ struct TextCase {
     const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class ColorText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ColorText, SevenSignificantDigitsJoinedByHash) {

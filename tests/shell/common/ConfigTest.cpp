@@ -33,6 +33,10 @@ struct SceneLogicCase {
     std::string_view logic;
 };
 
+void PrintTo(const SceneLogicCase& c, std::ostream* os) {
+    *os << c.window << " in scene " << static_cast<unsigned>(c.scene);
+}
+
 class ConfigWindowLogic : public ::testing::TestWithParam<SceneLogicCase> {};
 
 TEST_P(ConfigWindowLogic, BehaviourDependsOnTheScene) {

@@ -14,6 +14,10 @@ struct CallCase {
     void (*run)();
 };
 
+void PrintTo(const CallCase& c, std::ostream* os) {
+    *os << c.call;
+}
+
 class DeviceCalls : public ShellCommonFixture, public ::testing::WithParamInterface<CallCase> {};
 
 TEST_P(DeviceCalls, WrappersReachTheRegisteredSide) {

@@ -12,6 +12,10 @@ struct BoundCase {
     float range, value, min, max;
 };
 
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << "range " << c.range << " value " << c.value;
+}
+
 class MosaicBounds : public ::testing::TestWithParam<BoundCase> {};
 
 TEST_P(MosaicBounds, ClampedToZeroAndHundred) {
@@ -53,6 +57,10 @@ struct RangeCase {
     float storedRange;  // < 0: key missing, the default 20 applies
     float expectedRange;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MosaicRange : public ShellCommonFixture, public ::testing::WithParamInterface<RangeCase> {};
 

@@ -36,6 +36,10 @@ struct WordCase {
     bool expected;
 };
 
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << c.key << " = " << (c.stored ? *c.stored : "(missing)");
+}
+
 class SettingWords : public SettingsPrefsTest, public ::testing::WithParamInterface<WordCase> {};
 
 TEST_P(SettingWords, OnlyTheOnWordReadsAsOn) {

@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/common/AndroidBridge.h"
 #include "shell/common/CommonUtils.h"
 #include "shell/common/NativeCall.h"
@@ -36,9 +37,9 @@ protected:
         AndroidBridge::SetSide(nullptr);
         AndroidBridge::SetPhotoReceiver(nullptr);
         NativeCall::SetToastSink(nullptr);
-        CommonUtils::SetTimeSource(nullptr);
         CommonUtils::SetSceneComposer(nullptr);
-        CommonUtils::lastClickTime = 0;
+        CommonUtils::ResetFastClick();
+        Runtime::Reset();
         Debug::SetStderrEnabled(true);
     }
 

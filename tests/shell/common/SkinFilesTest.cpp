@@ -115,6 +115,10 @@ struct FailingTarget {
     fs::path (*make)(const fs::path& root);
 };
 
+void PrintTo(const FailingTarget& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SkinFileFailures : public ShellCommonFixture, public ::testing::WithParamInterface<FailingTarget> {};
 
 TEST_P(SkinFileFailures, AreReportedToTheCaller) {

@@ -36,6 +36,10 @@ struct StampCase {
     const char* text;
 };
 
+void PrintTo(const StampCase& c, std::ostream* os) {
+    *os << c.zone << " \"" << c.stamp << "\"";
+}
+
 class TimeStampTostr : public ::testing::TestWithParam<StampCase> {};
 
 TEST_P(TimeStampTostr, LocalDateAndMinute) {
