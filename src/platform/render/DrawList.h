@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/MathTypes.h"
+
+class Texture2D;
+
+// One vertex as the scene renderer draws it: object-space position, texture coordinate and colour.
+struct DrawVertex {
+    float position[3];
+    float uv[2];
+    float color[4];
+};
+
+// The two materials of the scene. Both can draw grid lines: the skin material over the 64- and
+// 128-texel grids of its texture, the vertex-colour material along the edges of its quad (uv 0..1
+// is one cell), which is how the flat layout's cells show their grid.
+enum class DrawMaterial { Skin, VertexColor };
+
+// A texture used this frame. `pixels` is filled only when its pixels must be (re)uploaded, so the
+// renderer never reads a Texture2D itself and may run on another thread than the scene.
+struct DrawTexture {
+    const Texture2D* key = nullptr;
+    int width = 0;
+    int height = 0;
+    bool nearest = true;
+    bool upload = false;
+    std::vector<std::uint8_t> pixels;  // RGBA, rows from the bottom up, when `upload`
+};
+
+// One draw: a range of DrawList::indices with its transform and material values.
+struct DrawItem {
+    DrawMaterial material = DrawMaterial::Skin;
+    Matrix4x4 model{1.0f};
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    int texture = -1;  // index into DrawList::textures; -1 draws the vertex colours
+    float width1 = -1.0f;
+    float width2 = -1.0f;
+};
+
+// Everything the renderer needs for one frame, built from the scene on the scene's thread.
+struct DrawList {
+    bool hasCamera = false;
+    Matrix4x4 view{1.0f};
+    Matrix4x4 projection{1.0f};
+    Color background{0.227f, 0.247f, 0.294f, 1.0f};
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawItem> items;
+    std::vector<DrawTexture> textures;
+    // Textures that were drawn before and are gone now: their GPU copies can be released.
+    std::vector<const Texture2D*> released;
+
+    void Clear() {
+        hasCamera = false;
+        vertices.clear();
+        indices.clear();
+        items.clear();
+        textures.clear();
+        released.clear();
+    }
+};

@@ -1,0 +1,107 @@
+#include "platform/render/WindowInput.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QQuickWindow>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+WindowInput::WindowInput(QQuickWindow* window)
+    : QObject(window), window_(window), mapper_(static_cast<float>(window->devicePixelRatio())) {
+    window->installEventFilter(this);
+}
+
+WindowInput::~WindowInput() = default;
+
+Vector2 WindowInput::ToPixels(QPointF logical) const {
+    const double ratio = window_->devicePixelRatio();
+    return Vector2(static_cast<float>(logical.x() * ratio),
+                   static_cast<float>((window_->height() - logical.y()) * ratio));
+}
+
+bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            OnMouse(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::Wheel:
+            OnWheel(static_cast<QWheelEvent*>(event));
+            break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            OnTouch(static_cast<QTouchEvent*>(event));
+            break;
+        case QEvent::Hide:
+            mapper_.CancelAll();
+            break;
+        default:
+            return false;
+    }
+    if (activity_) activity_();
+    return false;  // the UI sees every event as well
+}
+
+void WindowInput::OnMouse(QMouseEvent* event) {
+    // Mouse events made up from touches: the touches themselves already count.
+    if (event->pointingDevice() && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen) {
+        return;
+    }
+    mapper_.SetDevicePixelRatio(static_cast<float>(window_->devicePixelRatio()));
+    const Vector2 pixels = ToPixels(event->position());
+    pointer_ = pixels;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (OnUi(event->position())) return;
+            if (event->button() == Qt::LeftButton) mapper_.LeftPress(pixels);
+            if (event->button() == Qt::RightButton) mapper_.RightPress(pixels);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (event->button() == Qt::LeftButton) mapper_.LeftRelease(pixels);
+            if (event->button() == Qt::RightButton) mapper_.RightRelease(pixels);
+            break;
+        default:
+            mapper_.PointerMove(pixels);
+            break;
+    }
+}
+
+void WindowInput::OnWheel(QWheelEvent* event) {
+    if (OnUi(event->position())) return;
+    const float notches = static_cast<float>(event->angleDelta().y()) / 120.0f;
+    mapper_.Wheel(ToPixels(event->position()), notches);
+}
+
+void WindowInput::OnTouch(QTouchEvent* event) {
+    if (event->type() == QEvent::TouchCancel) {
+        mapper_.CancelAll();
+        uiPoints_.clear();
+        return;
+    }
+    for (const QEventPoint& point : event->points()) {
+        const int id = point.id();
+        const Vector2 pixels = ToPixels(point.position());
+        switch (point.state()) {
+            case QEventPoint::Pressed:
+                if (OnUi(point.position())) {
+                    uiPoints_.insert(id);
+                } else {
+                    mapper_.TouchBegin(id, pixels);
+                }
+                break;
+            case QEventPoint::Updated:
+                if (!uiPoints_.count(id)) mapper_.TouchMove(id, pixels);
+                break;
+            case QEventPoint::Released:
+                if (!uiPoints_.erase(id)) mapper_.TouchEnd(id, pixels);
+                break;
+            default:
+                break;
+        }
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <set>
+
+#include <QObject>
+#include <QPointF>
+
+#include "platform/math/MathTypes.h"
+#include "platform/render/PointerTouchMapper.h"
+
+class QQuickWindow;
+class QEvent;
+class QMouseEvent;
+class QTouchEvent;
+class QWheelEvent;
+
+// Watches a window's pointer events (before its items see them) and hands the view's share to a
+// PointerTouchMapper: a press that starts on an interactive UI control stays with the UI; every
+// other press becomes a touch of the view. The UI receives every event as usual. Positions are
+// converted to pixels with the origin at the bottom-left, y up.
+class WindowInput : public QObject {
+public:
+    // True when the point (window coordinates, logical pixels) is on an interactive UI control.
+    using UiHitTest = std::function<bool(QPointF)>;
+
+    explicit WindowInput(QQuickWindow* window);
+    ~WindowInput() override;
+
+    void SetUiHitTest(UiHitTest test) { uiHitTest_ = std::move(test); }
+    // Called after every pointer event, so the frame loop can wake up.
+    void SetActivityCallback(std::function<void()> callback) { activity_ = std::move(callback); }
+
+    PointerTouchMapper& mapper() { return mapper_; }
+    // The mouse pointer in pixels (bottom-left origin).
+    Vector2 pointerPosition() const { return pointer_; }
+    Vector2 ToPixels(QPointF logical) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnMouse(QMouseEvent* event);
+    void OnWheel(QWheelEvent* event);
+    void OnTouch(QTouchEvent* event);
+    bool OnUi(QPointF position) const { return uiHitTest_ && uiHitTest_(position); }
+
+    QQuickWindow* window_;
+    PointerTouchMapper mapper_;
+    UiHitTest uiHitTest_;
+    std::function<void()> activity_;
+    Vector2 pointer_{0.0f};
+    std::set<int> uiPoints_;  // touch points that started on the UI
+};
