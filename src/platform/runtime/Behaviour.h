@@ -68,6 +68,11 @@ protected:
 
 private:
     friend class World;
+    // The registered method, or null (logged) when none has that name.
+    const std::function<void()>* FindInvokable(const std::string& name) const;
+    void Schedule(const std::string& name, float delay, float rate, std::function<void()> method);
+    bool RateIsValid(const std::string& name, float rate) const;
+
     bool enabled_ = true;
     bool awoken_ = false;
     bool onEnableCalled_ = false;

@@ -36,8 +36,8 @@ public:
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
-    // "DontDestroyOnLoad" for objects kept across scene loads, else the scene it was made in.
-    const std::string& sceneName() const { return sceneName_; }
+    // "DontDestroyOnLoad" for objects kept across scene loads, else the scene its root was made in.
+    const std::string& sceneName() const;
 
     // Adds a new T(args...). On an object active in the hierarchy a Behaviour gets Awake and, when
     // enabled, OnEnable before this returns; Start comes before its first Update.

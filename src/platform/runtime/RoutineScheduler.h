@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/runtime/Coroutine.h"
@@ -10,7 +11,7 @@ class Behaviour;
 // Every running routine, in start order, stepped once per frame. Internal to the runtime.
 class RoutineScheduler {
 public:
-    // Runs the routine up to its first wait; returns its id, or 0 when it already ended there.
+    // Runs the routine up to its first wait; returns its id (it may have ended already).
     std::uint64_t Start(Behaviour* owner, Coroutine routine);
     void Stop(std::uint64_t id);
     // Stops the routines of `owner`.
@@ -35,7 +36,8 @@ private:
     Record* FindRecord(std::uint64_t id);
     const Record* FindRecord(std::uint64_t id) const;
 
-    std::vector<Record> records_;
+    std::vector<std::unique_ptr<Record>> records_;
     std::uint64_t nextId_ = 1;
     int stepping_ = 0;
+    int executing_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/InvokeQueue.h"
+#include "platform/runtime/ObjectRef.h"
 #include "platform/runtime/RoutineScheduler.h"
 
 class Behaviour;
@@ -38,6 +39,7 @@ public:
     void RunLateUpdate();
 
     const std::vector<GameObject*>& roots() const { return roots_; }
+    std::vector<GameObject*>& mutableRoots() { return roots_; }
     int objectCount() const { return static_cast<int>(objects_.size()); }
     void SetActiveSceneName(std::string name) { activeScene_ = std::move(name); }
     const std::string& activeSceneName() const { return activeScene_; }
@@ -64,7 +66,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> scratch_;
-    std::vector<Object*> pendingDestroy_;
+    std::vector<ObjectRef<Object>> pendingDestroy_;
     std::string activeScene_;
     InvokeQueue invokes_;
     RoutineScheduler routines_;
