@@ -161,3 +161,13 @@ void AppSettings::Apply() const {
     Config::PE_MC_SKIN_NEW_DIR = gameSkinNewDir;
     AndroidBridge::SetSdkVersion(sdkVersion);
 }
+
+AppSettings AppSettings::FromCommandLine(const std::vector<std::string>& args, const std::string& defaultFile,
+                                         std::vector<std::string>* rest) {
+    AppSettings settings;
+    const std::string file = SettingsFileArgument(args, defaultFile);
+    if (!settings.LoadFile(file) && file != defaultFile) settings.errors.push_back("cannot read " + file);
+    std::vector<std::string> unused = settings.ApplyArguments(args);
+    if (rest != nullptr) *rest = std::move(unused);
+    return settings;
+}

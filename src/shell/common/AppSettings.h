@@ -44,6 +44,13 @@ public:
     // Copies the values into Config and AndroidBridge.
     void Apply() const;
 
+    // The usual start-up: the file named by --settings (else defaultFile; a missing default file is
+    // no error), then the options; the arguments it did not use go to *rest when given.
+    static AppSettings FromCommandLine(const std::vector<std::string>& args, const std::string& defaultFile,
+                                       std::vector<std::string>* rest = nullptr);
+    // The settings file's name in the data folder, when --settings names none.
+    static constexpr const char* DEFAULT_FILE_NAME = "quillmar.conf";
+
     // The value of --settings in args, or fallback.
     static std::string SettingsFileArgument(const std::vector<std::string>& args,
                                             const std::string& fallback);

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
 #include "shell/common/AtomicFile.h"
@@ -25,6 +26,12 @@ void createFolder(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw FileWriteError("cannot create " + folder + ": " + error.message());
+}
+
+// The platform folders are set at start-up; without them the derived paths would point at the
+// file system's root (and the preview writer empties its folder).
+void requireFolder(const std::string& folder, const char* what) {
+    if (folder.empty()) throw FileWriteError(std::string("no ") + what + " folder has been set");
 }
 
 }  // namespace
@@ -55,6 +62,7 @@ void CommonUtils::saveTextureToPng(const Texture2D& texture, const std::string& 
 }
 
 void CommonUtils::saveEditingSkin(const Texture2D& texture) {
+    requireFolder(Application::persistentDataPath(), "data");
     saveTextureToPng(texture, Config::EDIT_SKIN_PATH());
     // Only after the file: a failed write throws before the marker changes.
     PlayerPrefs::SetString(Config::IS_STEVE_OR_ALEX,
@@ -62,6 +70,7 @@ void CommonUtils::saveEditingSkin(const Texture2D& texture) {
 }
 
 void CommonUtils::saveTexture2DToMale(const Texture2D& texture2D, bool isMale) {
+    requireFolder(Application::persistentDataPath(), "data");
     const std::string folder = Config::SKIN_DIR_PATH();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
@@ -80,6 +89,7 @@ void CommonUtils::saveTexture2DToMale(const Texture2D& texture2D, bool isMale) {
 }
 
 void CommonUtils::saveCacheTexture2DToPng(const Texture2D& texture2D, const std::string& cachePath) {
+    requireFolder(Application::temporaryCachePath(), "cache");
     createFolder(Config::CACHE_IMG_DIR());
     saveTextureToPng(texture2D, cachePath);
 }

@@ -46,6 +46,28 @@ TEST_F(AppSettingsTest, FileThenCommandLineWithLaterSourcesWinning) {
     AppSettings().Apply();
 }
 
+TEST_F(AppSettingsTest, FromCommandLineReadsTheNamedFileThenTheOptions) {
+    const std::filesystem::path defaultFile = root / "quillmar.conf";
+    const std::filesystem::path named = root / "named.conf";
+    std::ofstream(defaultFile) << "sign = 1\n";
+    std::ofstream(named) << "sign = 2\nsdk_version = 33\n";
+
+    std::vector<std::string> rest;
+    AppSettings settings = AppSettings::FromCommandLine({"--settings", named.string(), "--sign", "3", "x"},
+                                                        defaultFile.string(), &rest);
+    EXPECT_TRUE(settings.errors.empty());
+    EXPECT_EQ(settings.sign, 3);
+    EXPECT_EQ(settings.sdkVersion, 33);
+    EXPECT_EQ(rest, std::vector<std::string>{"x"});
+
+    EXPECT_EQ(AppSettings::FromCommandLine({}, defaultFile.string()).sign, 1);
+    EXPECT_TRUE(AppSettings::FromCommandLine({}, (root / "none.conf").string()).errors.empty());
+    EXPECT_EQ(
+        AppSettings::FromCommandLine({"--settings", (root / "none.conf").string()}, defaultFile.string())
+            .errors.size(),
+        1u);
+}
+
 TEST_F(AppSettingsTest, DefaultsPointAtTheLocalMarket) {
     const AppSettings settings;
     EXPECT_EQ(settings.host, "http://127.0.0.1:8765/api/web/index.php/skinservice/");

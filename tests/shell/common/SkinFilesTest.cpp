@@ -221,6 +221,16 @@ TEST_F(SkinFiles, CacheWriterCreatesItsFolder) {
     expectSamePixels(*PngCodec::Load(path).texture, *skin);
 }
 
+TEST_F(SkinFiles, WritersRefuseToWorkWithoutThePlatformFolders) {
+    Application::SetFolders("", "");
+    const auto skin = noiseSkin(64, TextureFormat::RGBA32, 12);
+    EXPECT_THROW(CommonUtils::saveTexture2DToMale(*skin, true), FileWriteError);
+    EXPECT_THROW(CommonUtils::saveEditingSkin(*skin), FileWriteError);
+    EXPECT_THROW(CommonUtils::saveCacheTexture2DToPng(*skin, "1.png"), FileWriteError);
+    EXPECT_FALSE(fs::exists("Editing.png"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("is_steve_or_alex"));
+}
+
 TEST_F(SkinFiles, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
     const fs::path path = root / "f.bin";
     AtomicFile::Write(path.string(), {1, 2, 3});
