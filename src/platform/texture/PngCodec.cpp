@@ -118,6 +118,9 @@ PngEncodeResult PngCodec::Encode(const Texture2D& texture) {
     Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx) return {{}, "PNG encode failed: out of memory"};
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    // Skins are pixel art with flat areas: unfiltered rows compress nearly as well as adaptive
+    // filtering (a few percent larger) and encode about twice as fast and decode faster.
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE);
 
     const bool rgb = texture.format() == TextureFormat::RGB24;
     spng_ihdr ihdr{};
