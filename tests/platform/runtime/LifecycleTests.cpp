@@ -177,7 +177,7 @@ TEST_F(LifecycleTest, CallsFollowTheEngineOrderingRules) {
 
     for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
-        Runtime::Reset(clock);
+        Restart();
         Stage scene;
         scenario.setup(scene);
         std::size_t seen = scene.log.size();
@@ -186,7 +186,7 @@ TEST_F(LifecycleTest, CallsFollowTheEngineOrderingRules) {
             scenario.steps[i].action(scene);
             EXPECT_EQ(TakeNew(scene.log, seen), scenario.steps[i].expected);
         }
-        Runtime::Reset(clock);
+        Restart();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/FakeClock.h"
+#include "platform/runtime/ObjectRef.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
@@ -36,6 +37,11 @@ protected:
         Debug::SetStderrEnabled(true);
     }
 
+    // A clean world on a new fake clock at 0 (for tables of cases in one test).
+    void Restart() {
+        clock = std::make_shared<FakeClock>();
+        Runtime::Reset(clock);
+    }
     // Sets the clock to `seconds` and runs one frame.
     void FrameAt(double seconds) {
         clock->Set(seconds);
