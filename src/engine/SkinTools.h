@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+#include "engine/OperationHistory.h"
+#include "engine/SkinLayout.h"
+#include "engine/SkinPartsTable.h"
+#include "platform/math/Color.h"
+#include "platform/math/MathTypes.h"
+#include "platform/texture/Texture2D.h"
+
+// The painting engine of the 3D views: paints the base or overlay layer of one shared skin texture,
+// mirrors across the character's mid-plane while mirror drawing is on, and keeps the undo and redo
+// history of the strokes.
+//
+// Hit points are texture pixels as floats (u * width, v * height). Pixels are the hit point
+// truncated toward zero; every read and write is clamped into the texture, so a hit on the far edge
+// (u = 1) lands on the last column or row and a texture of an unusual size is never written outside.
+class SkinTools {
+public:
+    static constexpr int baseWidthHeight = SkinLayout::baseWidthHeight;
+
+    // Shares the texture (it is painted in place). Reads Config::IS_STEVE_SKIN once for the arms.
+    explicit SkinTools(std::shared_ptr<Texture2D> skinPIC);
+
+    const std::shared_ptr<Texture2D>& skinsTexture() const { return skinsTexture_; }
+    int ratio() const { return ratio_; }
+    bool isSteve() const { return isSteve_; }
+    // The region tables in 64-pixel units.
+    const SkinPartsTable& partsTable() const { return partsTable_; }
+    const SkinPartsTable& partsClothTable() const { return partsClothTable_; }
+
+    // The face of the tagged box under the point; FACE when none contains it or the tag is unknown.
+    SkinParts getPartsName(std::string_view partTag, Vector2 hitPoint) const;
+    SkinParts getClothPartsName(std::string_view partTag, Vector2 hitPoint) const;
+    // The pixel at the truncated point.
+    Color GetColor(Vector2 uv) const;
+
+    // One pixel. isBackOrNext true is the history's replay: the exact colour, no record, no mirror.
+    void SetColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext);
+    void SetClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext);
+    // A 3x3 (is9Pixels) or 2x2 block, clipped to the touched face.
+    void SetColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool is9Pixels);
+    void SetClothColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool is9Pixels);
+    // The whole face under the point; empties the redo history first.
+    void FillColor(std::string_view partsTag, Vector2 hitPoint, const Color& color);
+    void FillClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color);
+
+    // The pixels a block brush covers, in painting order.
+    static std::array<glm::ivec2, 9> get9Pixel(Vector2 vector2);
+    static std::array<glm::ivec2, 4> get4Pixel(Vector2 vector2);
+
+    // Mirror operations. oneElemant is the painted face's rectangle in texture pixels; isDrawSkin
+    // true takes the mirror face from the base table, false from the overlay table.
+    void MirrorDrawCurrentPlane(const SkinElement& oneElemant, glm::ivec2 intPoint, std::string_view partsTag,
+                                const Color& color, bool isBackOrNext);
+    void MirrorDrawOtherPlane(const SkinElement& oneElemant, glm::ivec2 intPoint, SkinParts part,
+                              const Color& color, bool isBackOrNext, bool isDrawSkin);
+    void MirrorFillPlane(SkinParts part, const Color& color, bool isDrawSkin);
+
+    // History: close the open stroke into one step, undo one step, redo one step.
+    void saveOperationToStack();
+    void lastStep();
+    void nextStep();
+
+    const OperationHistory& history() const { return history_; }
+
+private:
+    bool usable() const { return texture_ != nullptr && texture_->width() > 0 && texture_->height() > 0; }
+    const SkinPartsTable& scaled(bool isDrawSkin) const { return isDrawSkin ? scaledParts_ : scaledCloth_; }
+    SkinParts findFace(bool isDrawSkin, std::string_view partTag, Vector2 hitPoint) const;
+    glm::ivec2 clampToTexture(glm::ivec2 p) const;
+    // Reads the old colour, writes the new one and records the pixel under tag (first record wins).
+    void writeRecorded(glm::ivec2 p, const Color& color, std::string_view tag);
+    void mirrorPixel(bool isDrawSkin, SkinParts face, glm::ivec2 p, std::string_view partsTag,
+                     const Color& color);
+    void paintPixel(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                    bool isBackOrNext);
+    void paintBlock(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                    bool is9Pixels);
+    void fillFace(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color);
+    void fillRect(const SkinElement& face, const Color& color, std::string_view tag);
+    void replay(const OperationItem& step, bool undo);
+
+    std::shared_ptr<Texture2D> skinsTexture_;
+    Texture2D* texture_;
+    int ratio_;
+    bool isSteve_;
+    SkinPartsTable partsTable_;
+    SkinPartsTable partsClothTable_;
+    SkinPartsTable scaledParts_;  // the tables in pixels of this texture
+    SkinPartsTable scaledCloth_;
+    OperationHistory history_;
+};
