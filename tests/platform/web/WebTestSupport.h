@@ -3,6 +3,7 @@
 // Helpers shared by the web tests: stepping a client with a real clock, temporary folders,
 // PNG fixtures and a throw-away certificate authority made with the openssl command.
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,11 +32,22 @@ inline bool StepUntil(WebClient& client, const std::function<bool()>& done,
     return true;
 }
 
-// A fresh empty folder under the test program's temporary folder.
+// A fresh empty folder under the test program's temporary folder, of this process only (ctest
+// runs test cases in parallel processes), removed when the process ends.
 inline std::filesystem::path FreshDir(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::path(QUILLMAR_TEST_TMP) / name;
+    struct Cleanup {
+        std::vector<std::filesystem::path> dirs;
+        ~Cleanup() {
+            std::error_code ignored;
+            for (const auto& dir : dirs) std::filesystem::remove_all(dir, ignored);
+        }
+    };
+    static Cleanup cleanup;
+    const std::filesystem::path dir =
+        std::filesystem::path(QUILLMAR_TEST_TMP) / (name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    cleanup.dirs.push_back(dir);
     return dir;
 }
 
