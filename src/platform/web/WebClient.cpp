@@ -59,13 +59,6 @@ std::shared_ptr<const std::string> buildCaBundle(const std::string& extraPath) {
     return std::make_shared<const std::string>(std::move(bundle));
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* userData) {
-    auto* body = static_cast<std::vector<std::uint8_t>*>(userData);
-    const size_t bytes = size * count;
-    body->insert(body->end(), data, data + bytes);
-    return bytes;
-}
-
 // Pictures arrive as readable 32-bit RGBA textures whatever the PNG's colour type.
 std::shared_ptr<Texture2D> decodePicture(const std::vector<std::uint8_t>& bytes, std::string& error) {
     PngDecodeResult decoded = PngCodec::Decode(bytes);
@@ -95,6 +88,7 @@ struct WebClient::Impl {
         curl_mime* mime = nullptr;
         curl_slist* headers = nullptr;
         std::shared_ptr<const std::string> caBundle;
+        bool bodyTooLong = false;
         char errorBuffer[CURL_ERROR_SIZE] = {};
 
         ~Transfer() {
@@ -111,6 +105,19 @@ struct WebClient::Impl {
     std::string caBundlePath;
     std::shared_ptr<const std::string> caBundle;
     bool stepping = false;
+
+    static size_t appendBody(char* data, size_t size, size_t count, void* userData) {
+        auto* t = static_cast<Transfer*>(userData);
+        const size_t bytes = size * count;
+        std::vector<std::uint8_t>& body = t->request->body();
+        const std::size_t limit = t->request->maxBodyBytes();
+        if (limit != 0 && body.size() + bytes > limit) {
+            t->bodyTooLong = true;
+            return 0;  // ends the transfer with a write error
+        }
+        body.insert(body.end(), data, data + bytes);
+        return bytes;
+    }
 
     std::shared_ptr<const std::string> currentCaBundle() {
         const std::string& path = extraCaPath();
@@ -167,7 +174,7 @@ struct WebClient::Impl {
         ok =
             ok && curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout().count())) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK;
-        ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.request->body()) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_PRIVATE, &t) == CURLE_OK;
         if (ok && (t.caBundle = currentCaBundle())) {
@@ -182,6 +189,11 @@ struct WebClient::Impl {
         WebRequest& r = *t.request;
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        if (t.bodyTooLong) {
+            r.body().clear();
+            return r.Finish(WebRequestResult::DataProcessingError, status,
+                            "The answer is longer than allowed");
+        }
         if (code == CURLE_OPERATION_TIMEDOUT)
             return r.Finish(WebRequestResult::ConnectionError, status, "Request timeout");
         if (code != CURLE_OK) {

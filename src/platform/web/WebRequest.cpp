@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/texture/PngCodec.h"
+
 namespace {
 
 // RFC 9110 token characters.
@@ -46,7 +48,9 @@ std::shared_ptr<WebRequest> WebRequest::PostMultipart(std::string url,
 }
 
 std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
-    return std::shared_ptr<WebRequest>(new WebRequest(Kind::GetTexture, std::move(url)));
+    std::shared_ptr<WebRequest> request(new WebRequest(Kind::GetTexture, std::move(url)));
+    request->maxBodyBytes_ = static_cast<std::size_t>(PngCodec::kMaxFileBytes);
+    return request;
 }
 
 std::string WebRequest::EscapePath(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +54,11 @@ public:
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     std::chrono::milliseconds timeout() const { return timeout_; }
 
+    // A longer answer body ends the request as a DataProcessingError; zero means no limit. Picture
+    // requests start with the largest file the PNG decoder accepts.
+    void setMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
+    std::size_t maxBodyBytes() const { return maxBodyBytes_; }
+
     bool isDone() const { return result_ != WebRequestResult::InProgress; }
     WebRequestResult result() const { return result_; }
     // The HTTP status; 0 when no HTTP answer came (and for file URLs).
@@ -77,6 +83,7 @@ private:
     std::vector<MultipartFormSection> form_;
     std::vector<std::pair<std::string, std::string>> headers_;
     std::chrono::milliseconds timeout_{0};
+    std::size_t maxBodyBytes_ = 0;
 
     WebRequestResult result_ = WebRequestResult::InProgress;
     long responseCode_ = 0;

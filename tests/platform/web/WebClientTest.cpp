@@ -131,6 +131,30 @@ TEST_F(WebClientTest, StatusCodesMapToResults) {
     }
 }
 
+TEST_F(WebClientTest, AnswerLongerThanTheLimitIsRefused) {
+    const std::string body = "body of 200";
+    struct Case {
+        std::size_t limit;
+        WebRequestResult result;
+        std::string text;
+    };
+    const Case cases[] = {
+        {0, WebRequestResult::Success, body},
+        {body.size(), WebRequestResult::Success, body},
+        {body.size() - 1, WebRequestResult::DataProcessingError, ""},
+        {1, WebRequestResult::DataProcessingError, ""},
+    };
+    for (const Case& c : cases) {
+        auto request = WebRequest::Get(server.url("/status/200"));
+        request->setMaxBodyBytes(c.limit);
+        const auto done = Run(request);
+        EXPECT_EQ(done->result(), c.result) << c.limit;
+        EXPECT_EQ(done->text(), c.text) << c.limit;
+    }
+    EXPECT_EQ(WebRequest::GetTexture("http://127.0.0.1/")->maxBodyBytes(), PngCodec::kMaxFileBytes);
+    EXPECT_EQ(WebRequest::Get("http://127.0.0.1/")->maxBodyBytes(), 0u);
+}
+
 TEST_F(WebClientTest, RedirectsAreFollowed) {
     const auto done = Run(WebRequest::Get(server.url("/redirect")));
     EXPECT_EQ(done->result(), WebRequestResult::Success) << done->error();
