@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/common/LoggingAndroidSide.h"
+
+class GalleryPicker;
+
+// The device side on a desktop. Every call is logged and recorded as LoggingAndroidSide does;
+// on top of that:
+//  - share copies the application's page address (the SCORE_URL setting) to the clipboard and
+//    says so in a toast;
+//  - openGallery opens the PNG file dialog; the chosen path comes back through
+//    AndroidBridge::DeliverPhoto (the new-character window's getAndroidPhoto);
+//  - starGame shows a toast: the scene preview has no desktop window yet;
+//  - advertisements and vibrations exist only as log lines.
+class DesktopAndroidSide : public LoggingAndroidSide {
+public:
+    // `picker` may be null: the gallery is then only logged.
+    explicit DesktopAndroidSide(GalleryPicker* picker);
+
+    void share() override;
+    void openGallery() override;
+    void starGame(const std::string& model) override;
+
+    // Runs after a picked photo was delivered (the frame loop wakes up on it).
+    void SetAfterDelivery(std::function<void()> callback) { afterDelivery_ = std::move(callback); }
+
+    static std::string ShareToastText(const std::string& address);
+    static std::string PreviewToastText(const std::string& model);
+
+private:
+    GalleryPicker* picker_;
+    std::function<void()> afterDelivery_;
+};

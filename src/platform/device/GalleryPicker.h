@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QObject>
+#include <QPointer>
+
+class QQmlEngine;
+class QQuickWindow;
+
+// The desktop's gallery: a file dialog for PNG pictures over the application window, starting in
+// the user's Pictures folder. The chosen file's local path goes to the callback; a cancelled pick
+// calls nothing. One dialog at a time: opening again while one is open brings that one back.
+class GalleryPicker : public QObject {
+    Q_OBJECT
+
+public:
+    using Chosen = std::function<void(const std::string& path)>;
+
+    GalleryPicker(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr);
+    ~GalleryPicker() override;
+
+    // False when the dialog could not be made (logged).
+    bool Open(Chosen chosen);
+    bool isOpen() const;
+    // The open dialog (the QML FileDialog), or null.
+    QObject* dialog() const { return dialog_; }
+
+    static constexpr const char* kTitle = "Choose a skin picture";
+
+private slots:
+    void OnAccepted();
+    void OnRejected();
+
+private:
+    QObject* CreateDialog();
+
+    QQmlEngine* engine_;
+    QPointer<QQuickWindow> window_;
+    QPointer<QObject> dialog_;
+    Chosen chosen_;
+};
