@@ -1,0 +1,33 @@
+import QtQuick
+
+// A round colour swatch (a graph): the colour over a checkerboard, so transparency shows.
+Item {
+    id: swatch
+    property string uiKind: "graph"
+    property color fillColor: "white"
+    property bool grayed: false
+    property bool ring: false
+    implicitWidth: Theme.swatch
+    implicitHeight: Theme.swatch
+
+    Rectangle {
+        id: mask
+        anchors.fill: parent
+        radius: width / 2
+        color: "#E6E8EE"
+        clip: true
+        // The checker shows only where the colour is not opaque.
+        Checker {
+            anchors.fill: parent
+            cell: 8
+            visible: swatch.fillColor.a < 1
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: swatch.fillColor
+        border.width: 2
+        border.color: swatch.ring ? Theme.accent : Qt.rgba(1, 1, 1, 0.16)
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+// Our line icons in any colour: "image://icon/brush?color=1B1F2A" draws
+// qrc:/icons/brush.svg with every stroke and fill of "#FFFFFF" replaced by the colour, at the
+// requested size, so a selected tool shows a dark icon on amber without a second icon set.
+class IconProvider : public QQuickImageProvider {
+public:
+    IconProvider();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};

@@ -1,0 +1,92 @@
+#include "platform/ui/TextureView.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSet>
+
+#include "platform/texture/Texture2D.h"
+
+namespace {
+QSet<TextureView*>& liveViews() {
+    static QSet<TextureView*>* views = new QSet<TextureView*>;
+    return *views;
+}
+}  // namespace
+
+TextureView::TextureView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
+    liveViews().insert(this);
+}
+
+TextureView::~TextureView() {
+    liveViews().remove(this);
+}
+
+QImage TextureView::ToImage(const Texture2D& texture) {
+    QImage image(texture.width(), texture.height(), QImage::Format_RGBA8888);
+    for (int y = 0; y < texture.height(); ++y) {
+        auto* row = reinterpret_cast<std::uint8_t*>(image.scanLine(texture.height() - 1 - y));
+        for (int x = 0; x < texture.width(); ++x) {
+            const Color32 c = texture.GetPixel32(x, y);
+            row[x * 4 + 0] = c.r;
+            row[x * 4 + 1] = c.g;
+            row[x * 4 + 2] = c.b;
+            row[x * 4 + 3] = c.a;
+        }
+    }
+    return image;
+}
+
+void TextureView::SetTexture(std::shared_ptr<Texture2D> texture) {
+    texture_ = std::move(texture);
+    shownCount_ = texture_ ? texture_->changeCount() : 0;
+    image_ = texture_ ? ToImage(*texture_) : QImage();
+    imageDirty_ = true;
+    emit textureChanged();
+    update();
+}
+
+void TextureView::Refresh() {
+    if (!texture_ || texture_->changeCount() == shownCount_) return;
+    shownCount_ = texture_->changeCount();
+    image_ = ToImage(*texture_);
+    imageDirty_ = true;
+    update();
+}
+
+void TextureView::RefreshAll() {
+    for (TextureView* view : liveViews()) view->Refresh();
+}
+
+QRectF TextureView::pictureRect() const {
+    if (image_.isNull() || width() <= 0 || height() <= 0) return {};
+    const double scale = std::min(width() / image_.width(), height() / image_.height());
+    const double w = image_.width() * scale;
+    const double h = image_.height() * scale;
+    return {(width() - w) / 2.0, (height() - h) / 2.0, w, h};
+}
+
+void TextureView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    update();
+}
+
+QSGNode* TextureView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (image_.isNull() || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        imageDirty_ = true;
+    }
+    if (imageDirty_) {
+        node->setTexture(window()->createTextureFromImage(image_));
+        imageDirty_ = false;
+    }
+    node->setFiltering(QSGTexture::Nearest);
+    node->setRect(pictureRect());
+    return node;
+}

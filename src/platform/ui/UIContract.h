@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/UIKind.h"
+
+// The controls one behaviour uses in one window, by name and kind. Each behaviour keeps such a
+// table next to its code; CheckContract loads the window and reports every missing or
+// wrong-kind control, so a renamed control fails a test instead of silently doing nothing.
+struct UIControlSpec {
+    std::string name;
+    UIKind kind;
+};
+
+struct UIContract {
+    std::string packageName;  // "Quillmar"
+    std::string window;       // "h_Index_3d"
+    std::vector<UIControlSpec> controls;
+};
+
+// One line per problem ("h_Index_3d: btnMenu is missing", "...: ShowColor is a button, not a
+// graph"); empty when the window has every control. The package must have been added.
+std::vector<std::string> CheckContract(const UIContract& contract);
+
+// Behaviours register their tables here (from their own code or a test's table) so one test can
+// check all of them against the package.
+class UIContracts {
+public:
+    static void Register(UIContract contract);
+    static const std::vector<UIContract>& All();
+    static std::vector<UIContract> ForWindow(const std::string& window);
+};

@@ -1,0 +1,146 @@
+#include "platform/ui/UIList.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QVariant>
+#include <unordered_map>
+
+#include "platform/ui/SignalRelay.h"
+#include "platform/ui/UIObjectImpl.h"
+#include "platform/ui/UIPackage.h"
+#include "platform/ui/UiQml.h"
+
+namespace {
+// QQuickItemView::PositionMode::Contain.
+constexpr int kPositionContain = 4;
+
+QQuickItem* itemOf(const QVariant& v) {
+    return qobject_cast<QQuickItem*>(v.value<QObject*>());
+}
+}  // namespace
+
+struct UIList::Relay {
+    std::unique_ptr<SignalRelay> created;
+    std::unique_ptr<SignalRelay> clicked;
+    std::unique_ptr<SignalRelay> pullDown;
+    std::unique_ptr<SignalRelay> pullUp;
+    struct Entry {
+        QPointer<QQuickItem> item;
+        int index;
+        std::unique_ptr<UIObject> wrapper;
+    };
+    std::unordered_map<QQuickItem*, Entry> items;
+
+    void purge() {
+        std::erase_if(items, [](const auto& kv) { return kv.second.item.isNull(); });
+    }
+};
+
+UIList::UIList(std::unique_ptr<Impl> impl)
+    : UIComponent(std::move(impl), UIKind::List, false), relay_(std::make_unique<Relay>()) {
+    QQuickItem* view = this->impl().item;
+    relay_->created = SignalRelay::Connect(
+        view, "itemCreated(QVariant,QVariant)",
+        [this](const QVariant& index, const QVariant& item) { OnItemCreated(itemOf(item), index.toInt()); });
+    relay_->clicked =
+        SignalRelay::Connect(view, "itemClicked(QVariant)",
+                             [this](const QVariant& item, const QVariant&) { OnItemClicked(itemOf(item)); });
+    relay_->pullDown = SignalRelay::Connect(view, "pullDownRelease()",
+                                            std::function<void()>([this] { onPullDownRelease.Call(); }));
+    relay_->pullUp = SignalRelay::Connect(view, "pullUpRelease()",
+                                          std::function<void()>([this] { onPullUpRelease.Call(); }));
+    // An item component named in the QML gets resolved like one set from code.
+    if (const std::string declared = defaultItem(); !declared.empty()) SetDefaultItem(declared);
+}
+
+UIList::~UIList() = default;
+
+std::string UIList::defaultItem() const {
+    return impl().item ? impl().item->property("defaultItem").toString().toStdString() : std::string();
+}
+
+void UIList::SetDefaultItem(const std::string& url) {
+    if (!impl().item) return;
+    std::string package = "Quillmar";
+    std::string name = url;
+    if (url.rfind("ui://", 0) == 0) {
+        const std::string rest = url.substr(5);
+        const auto slash = rest.find('/');
+        package = slash == std::string::npos ? std::string() : rest.substr(0, slash);
+        name = slash == std::string::npos ? rest : rest.substr(slash + 1);
+    }
+    impl().item->setProperty("defaultItem", QString::fromStdString(url));
+    impl().item->setProperty("itemUrl", QString::fromStdString(UIPackage::QmlUrl(package, name)));
+}
+
+int UIList::numItems() const {
+    return impl().item ? impl().item->property("numItems").toInt() : 0;
+}
+
+void UIList::SetNumItems(int count) {
+    if (!impl().item) return;
+    impl().item->setProperty("numItems", std::max(0, count));
+    RefreshVirtualList();
+}
+
+void UIList::RefreshVirtualList() {
+    if (!impl().item) return;
+    QMetaObject::invokeMethod(impl().item, "rebuild");
+}
+
+void UIList::ScrollToView(int index) {
+    if (!impl().item || index < 0 || index >= numItems()) return;
+    QMetaObject::invokeMethod(impl().item, "positionViewAtIndex", Q_ARG(int, index),
+                              Q_ARG(int, kPositionContain));
+    QMetaObject::invokeMethod(impl().item, "forceLayout");
+}
+
+int UIList::GetFirstChildInView() const {
+    if (!impl().item || numItems() == 0) return -1;
+    int first = -1;
+    for (const auto& [key, entry] : relay_->items) {
+        if (entry.item.isNull()) continue;
+        // An item counts as in view when any part of it lies inside the visible content area.
+        const QRectF inList = entry.item->mapRectToItem(impl().item, entry.item->boundingRect());
+        if (inList.bottom() <= 0.5 || inList.top() >= impl().item->height() - 0.5) continue;
+        if (first < 0 || entry.index < first) first = entry.index;
+    }
+    return first;
+}
+
+int UIList::numChildrenInView() const {
+    int count = 0;
+    for (const auto& [key, entry] : relay_->items)
+        if (!entry.item.isNull()) ++count;
+    return count;
+}
+
+UIObject* UIList::GetItemInView(int index) {
+    for (auto& [key, entry] : relay_->items)
+        if (!entry.item.isNull() && entry.index == index) return entry.wrapper.get();
+    return nullptr;
+}
+
+int UIList::ItemIndexOf(const UIObject* item) const {
+    for (const auto& [key, entry] : relay_->items)
+        if (!entry.item.isNull() && entry.wrapper.get() == item) return entry.index;
+    return -1;
+}
+
+void UIList::OnItemCreated(void* key, int index) {
+    auto* item = static_cast<QQuickItem*>(key);
+    if (!item) return;
+    relay_->purge();
+    relay_->items.erase(item);
+    auto& entry = relay_->items[item];
+    entry.item = item;
+    entry.index = index;
+    entry.wrapper = UiQml::Wrap(item);
+    if (itemRenderer) itemRenderer(index, entry.wrapper.get());
+}
+
+void UIList::OnItemClicked(void* key) {
+    auto found = relay_->items.find(static_cast<QQuickItem*>(key));
+    if (found == relay_->items.end() || found->second.item.isNull()) return;
+    onClickItem.Call(found->second.wrapper.get());
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class UIComponent;
+class UITransition;
+
+// The layers of the UI, bottom to top, above the 3D scene.
+enum class UILayer { MainPanel, Windows, ColorSelector, Toast };
+
+// The UI root: the windows shown over the scene, the last child on top. One per process, shared
+// by all scenes. Works without a screen (for logic tests); UiStage puts it on a window.
+class UIRoot {
+public:
+    static UIRoot& inst();
+
+    // Adds on top; a child already present moves to the top. Plays the window's opening (fade
+    // and scale in over 0.2 s on the runtime clock).
+    void AddChild(std::shared_ptr<UIComponent> window);
+    void RemoveChild(const UIComponent* window);
+    void RemoveChildren();
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    // Null outside 0 .. numChildren() - 1.
+    UIComponent* GetChildAt(int index) const;
+    std::shared_ptr<UIComponent> GetChildShared(int index) const;
+    int GetChildIndex(const UIComponent* window) const;
+    UIComponent* topWindow() const { return children_.empty() ? nullptr : children_.back().get(); }
+
+    // The scene's main panel (under the windows) and the colour selector overlay (over them).
+    void SetLayerContent(UILayer layer, std::shared_ptr<UIComponent> content);
+    UIComponent* layerContent(UILayer layer) const;
+
+    // Design size and how it fits the screen: the smaller of the two scale factors, the root
+    // growing in the other direction so full-screen windows fill the screen.
+    void SetContentScaleFactor(int designWidth, int designHeight);
+    int designWidth() const { return designWidth_; }
+    int designHeight() const { return designHeight_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    float scale() const { return scale_; }
+    // Called by the stage when the screen size changes (pixels).
+    void SetScreenSize(float pixelWidth, float pixelHeight);
+
+    // Click sounds of buttons, all at once (UIConfig::buttonSound).
+    void EnableSound();
+    void DisableSound();
+
+    // A short message near the bottom for 2 s (the stage draws it; one at a time).
+    void ShowToast(const std::string& text);
+    const std::string& toastText() const { return toastText_; }
+    bool toastVisible() const { return toastVisible_; }
+
+    // Once per frame after the runtime's frame: transitions, openings, toasts, textures.
+    void Update();
+
+    // Transitions register while playing.
+    void AddPlaying(UITransition* transition);
+    void RemovePlaying(UITransition* transition);
+
+    // For the stage: the QML items of a layer change (implementation detail of the stage).
+    struct StageLink;
+    void SetStageLink(StageLink* link) { stage_ = link; }
+    StageLink* stageLink() const { return stage_; }
+
+private:
+    UIRoot() = default;
+    void Attach(UIComponent* window, UILayer layer);
+    void Detach(UIComponent* window);
+    void StartOpening(UIComponent* window);
+    void StepOpenings(double now);
+
+    std::vector<std::shared_ptr<UIComponent>> children_;
+    std::shared_ptr<UIComponent> layers_[4];
+    std::vector<UITransition*> playing_;
+    struct Opening {
+        UIComponent* window;
+        double start;
+    };
+    std::vector<Opening> openings_;
+    int designWidth_ = 720;
+    int designHeight_ = 1280;
+    float width_ = 720;
+    float height_ = 1280;
+    float scale_ = 1;
+    float screenWidth_ = 720;
+    float screenHeight_ = 1280;
+    std::string toastText_;
+    bool toastVisible_ = false;
+    double toastUntil_ = 0;
+    bool toastPending_ = false;
+    StageLink* stage_ = nullptr;
+};
