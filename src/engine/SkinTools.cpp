@@ -154,6 +154,10 @@ void SkinTools::paintBlock(bool isDrawSkin, std::string_view partsTag, Vector2 h
     if (!usable()) return;
     const SkinParts face = findFace(isDrawSkin, partsTag, hitPoint);
     const SkinElement& rect = scaled(isDrawSkin)[face];
+    // The block grows from the touched pixel, so a hit on the far edge (u = 1) starts on the last
+    // column or row rather than outside the texture.
+    const glm::ivec2 touched = clampToTexture(truncate(hitPoint));
+    const Vector2 centre(static_cast<float>(touched.x), static_cast<float>(touched.y));
     const bool mosaic = mosaicSelected();
     const bool mirror = Config::IS_MIRROR_DRAW;
     Color current = color;
@@ -165,9 +169,9 @@ void SkinTools::paintBlock(bool isDrawSkin, std::string_view partsTag, Vector2 h
         if (mirror) mirrorPixel(isDrawSkin, face, clampToTexture(p), partsTag, current);
     };
     if (is9Pixels) {
-        for (glm::ivec2 p : get9Pixel(hitPoint)) stamp(p);
+        for (glm::ivec2 p : get9Pixel(centre)) stamp(p);
     } else {
-        for (glm::ivec2 p : get4Pixel(hitPoint)) stamp(p);
+        for (glm::ivec2 p : get4Pixel(centre)) stamp(p);
     }
     texture_->Apply();
 }
