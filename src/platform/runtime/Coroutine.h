@@ -14,6 +14,10 @@
 //     }
 //     behaviour->StartCoroutine(Fade());
 //
+// Write routines as functions or member functions. A lambda routine should capture nothing and take
+// what it needs as parameters: captures live in the lambda object, which is gone after the call,
+// while parameters are copied into the routine's frame.
+//
 // StartCoroutine runs the body at once up to its first wait. Every wait then suspends at least
 // until the routine step of the next frame (the "routines" phase, after Update). An exception
 // leaving a routine is logged and ends that routine only.
