@@ -135,8 +135,9 @@ void DOTween::Step() {
             s->finished = true;  // target gone: dropped, no OnComplete
             continue;
         }
-        if (!s->begun) s->Begin();
         const double elapsed = now - s->startTime;
+        if (elapsed + Time::kDueTolerance < 0.0) continue;  // still in its delay
+        if (!s->begun) s->Begin();
         if (s->duration <= 0.0f || elapsed + Time::kDueTolerance >= s->duration) {
             s->Complete();
             continue;

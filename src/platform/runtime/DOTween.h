@@ -6,7 +6,8 @@
 class Transform;
 
 // Tweens of transforms, stepped once per frame after the routines. A tween starts from the
-// target's value at its first step (the frame it was made in, when made during Update) and runs
+// target's value at its first step (the frame it was made in, when made during Update, or the
+// first frame after its delay) and runs
 // on game time: at time start + d * t the value is start + (end - start) * ease(t), and at the
 // end exactly the end value. The default ease is OutQuad (1 - (1 - t)^2). Rotations go the
 // shorter way (quaternion slerp). Several tweens may drive one target; later ones are applied

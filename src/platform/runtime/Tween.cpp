@@ -69,6 +69,12 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 
+Tween& Tween::SetDelay(float seconds) {
+    auto s = state_.lock();
+    if (s && !s->begun && seconds > 0.0f) s->startTime += seconds;
+    return *this;
+}
+
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (auto s = state_.lock()) s->onComplete = std::move(callback);
     return *this;

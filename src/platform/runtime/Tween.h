@@ -16,6 +16,8 @@ public:
     explicit Tween(std::weak_ptr<TweenState> state) : state_(std::move(state)) {}
 
     Tween& SetEase(Ease ease);
+    // Waits `seconds` of game time before it starts (and takes its start value then).
+    Tween& SetDelay(float seconds);
     // Called once, right after the tween has put its target on the end value.
     Tween& OnComplete(std::function<void()> callback);
     // Stops the tween where it is; with complete, jumps to the end value and calls OnComplete.

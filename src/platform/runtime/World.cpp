@@ -226,7 +226,13 @@ void World::DestroyNow(GameObject* go) {
         for (auto& c : o->components_) gone.insert(c.get());
     }
     std::erase_if(behaviours_, [&](Behaviour* b) { return gone.count(b) != 0; });
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) { return gone.count(o.get()) != 0; });
+    // Out of the list first, deleted after: a destructor may still create or destroy objects.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    for (auto& o : objects_) {
+        if (gone.count(o.get())) doomed.push_back(std::move(o));
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+    doomed.clear();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -236,7 +242,11 @@ void World::DestroyComponentNow(Component* c) {
         if (b->awoken_) SafeCall("OnDestroy", [b] { b->OnDestroy(); });
         std::erase(behaviours_, b);
     }
-    std::erase_if(owner->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    std::unique_ptr<Component> doomed;
+    for (auto& p : owner->components_) {
+        if (p.get() == c) doomed = std::move(p);
+    }
+    std::erase_if(owner->components_, [](const std::unique_ptr<Component>& p) { return !p; });
 }
 
 void World::DestroySceneObjects() {

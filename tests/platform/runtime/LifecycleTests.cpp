@@ -155,6 +155,18 @@ TEST_F(LifecycleTest, CallsFollowTheEngineOrderingRules) {
              {frame, {"a:Start", "a:Update", "b:Awake", "b:OnEnable", "a:LateUpdate"}},
              {frame, {"b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}},
          }},
+        {"a behaviour enabled during another's Update starts in the next frame",
+         [](Stage& s) {
+             s.Make("A");
+             s.Make("B");
+             s.Add("A", "a")->onUpdate = [&s](Recorder&) { s.behaviours["b"]->SetEnabled(true); };
+             s.Add("B", "b")->SetEnabled(false);
+             s.log.clear();
+         },
+         {
+             {frame, {"a:Start", "a:Update", "b:OnEnable", "a:LateUpdate"}},
+             {frame, {"b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}},
+         }},
         {"Awake that deactivates its object gets no OnEnable",
          [](Stage&) {},
          {

@@ -165,3 +165,17 @@ TEST_F(TweenTest, OnCompleteMayStartTheNextTween) {
     FrameAt(0.45);
     EXPECT_NEAR(target.t->localPosition().y, 0.5f, 1e-4f);
 }
+
+TEST_F(TweenTest, DelayedTweenTakesItsStartWhenTheDelayIsOver) {
+    Target target;
+    DOTween::DOLocalMove(*target.t, Vector3(10, 0, 0), 0.3f).SetEase(Ease::Linear).SetDelay(0.5f);
+    FrameAt(0.4);
+    EXPECT_EQ(target.t->localPosition().x, 0.0f);
+    target.t->SetLocalPosition(Vector3(2, 0, 0));
+    FrameAt(0.5);
+    EXPECT_EQ(target.t->localPosition().x, 2.0f);
+    FrameAt(0.65);
+    EXPECT_NEAR(target.t->localPosition().x, 6.0f, 1e-4f);
+    FrameAt(0.8);
+    EXPECT_EQ(target.t->localPosition().x, 10.0f);
+}
