@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/input/TouchPhase.h"
+#include "platform/math/MathTypes.h"
+
+// One finger as seen in the current frame. Positions are pixels with the origin at the
+// bottom-left of the window, y up.
+struct Touch {
+    int fingerId = -1;
+    Vector2 position{0.0f};
+    // Movement since the previous frame, in pixels (zero in the frame the touch began).
+    Vector2 deltaPosition{0.0f};
+    // Seconds since the touch last changed (began or moved).
+    float deltaTime = 0.0f;
+    TouchPhase phase = TouchPhase::Canceled;
+    // 1 for a single tap, 2 when this touch began quickly after the previous one ended nearby, ...
+    int tapCount = 1;
+};
