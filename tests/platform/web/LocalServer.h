@@ -25,6 +25,8 @@ public:
     // Register the handlers first. Binds a free port and serves until the destructor.
     void Start(const std::string& scheme = "http") {
         scheme_ = scheme;
+        // Without it, an answer written in two pieces waits for the client's delayed ACK (~40 ms).
+        server_->set_tcp_nodelay(true);
         port_ = server_->bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("cannot bind a test port");
         thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -1,0 +1,99 @@
+// Costs of the web layer on the main thread: one Step() with requests in flight (paid every
+// frame), and whole loopback round trips of a skin picture and of a skin upload form.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../tests/platform/web/LocalServer.h"
+#include "platform/texture/PngCodec.h"
+#include "platform/web/WebClient.h"
+
+namespace {
+
+std::string skinPng(int size) {
+    Texture2D texture(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            texture.SetPixel32(x, y,
+                               {static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 5),
+                                static_cast<std::uint8_t>(x ^ y), 255});
+        }
+    }
+    const PngEncodeResult encoded = PngCodec::Encode(texture);
+    return {encoded.bytes.begin(), encoded.bytes.end()};
+}
+
+void runUntilDone(WebClient& client, const std::shared_ptr<WebRequest>& request) {
+    client.Send(request);
+    while (!request->isDone()) client.Step();
+}
+
+// Step() while `range(0)` requests wait for answers that the server holds back.
+void BM_StepWithRequestsInFlight(benchmark::State& state) {
+    Gates gates;
+    LocalServer server;
+    server.http().Get("/held", [&](const httplib::Request&, httplib::Response& res) {
+        gates.Wait("held");
+        res.set_content("ok", "text/plain");
+    });
+    server.Start();
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    {
+        WebClient client;
+        for (std::size_t i = 0; i < count; ++i) {
+            requests.push_back(WebRequest::Get(server.url("/held")));
+            client.Send(requests.back());
+        }
+        for (int i = 0; i < 50; ++i) client.Step();  // connections made, requests sent
+        for (auto _ : state) client.Step();
+        gates.OpenAll();
+        for (const auto& request : requests) {
+            while (!request->isDone()) client.Step();
+        }
+    }
+    state.counters["in_flight"] = static_cast<double>(count);
+}
+BENCHMARK(BM_StepWithRequestsInFlight)->Arg(0)->Arg(16)->Arg(64);
+
+void BM_PictureRoundTrip(benchmark::State& state) {
+    const std::string png = skinPng(static_cast<int>(state.range(0)));
+    LocalServer server;
+    server.http().Get("/skin.png", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(png, "image/png");
+    });
+    server.Start();
+    WebClient client;
+    for (auto _ : state) {
+        auto request = WebRequest::GetTexture(server.url("/skin.png"));
+        runUntilDone(client, request);
+        if (!request->texture()) state.SkipWithError("no texture");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * png.size()));
+}
+BENCHMARK(BM_PictureRoundTrip)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+
+void BM_UploadFormRoundTrip(benchmark::State& state) {
+    const std::string png = skinPng(128);
+    LocalServer server;
+    server.http().Post("/upload", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.has_file("file") ? "stored" : "missing", "text/plain");
+    });
+    server.Start();
+    WebClient client;
+    for (auto _ : state) {
+        auto request = WebRequest::PostMultipart(
+            server.url("/upload"),
+            {MultipartFormSection::Text("name", "Night knight"),
+             MultipartFormSection::File("file", {png.begin(), png.end()}, "skin.png", "image/png")});
+        request->SetRequestHeader("hash", "h");
+        runUntilDone(client, request);
+        if (request->text() != "stored") state.SkipWithError("upload not stored");
+    }
+}
+BENCHMARK(BM_UploadFormRoundTrip)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
