@@ -238,7 +238,12 @@ WebClient::~WebClient() {
 }
 
 void WebClient::Send(std::shared_ptr<WebRequest> request, Completion onDone) {
-    if (!request || request->isDone()) return;
+    if (!request) return;
+    if (request->sent_) {
+        Debug::LogWarning("WebClient: a request is sent once; the second send is ignored: " + request->url());
+        return;
+    }
+    request->sent_ = true;
     auto t = std::make_unique<Impl::Transfer>();
     t->request = std::move(request);
     t->onDone = std::move(onDone);

@@ -24,6 +24,7 @@ public:
     WebClient& operator=(const WebClient&) = delete;
 
     // The request is finished by a later Step(), never inside Send, even when it cannot start.
+    // A request is sent once: sending it again (here or on another client) is ignored.
     void Send(std::shared_ptr<WebRequest> request, Completion onDone = {});
     void Step();
     // Requests sent and not yet called back.

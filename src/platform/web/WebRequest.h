@@ -84,6 +84,7 @@ private:
     std::vector<std::pair<std::string, std::string>> headers_;
     std::chrono::milliseconds timeout_{0};
     std::size_t maxBodyBytes_ = 0;
+    bool sent_ = false;
 
     WebRequestResult result_ = WebRequestResult::InProgress;
     long responseCode_ = 0;

@@ -199,6 +199,28 @@ TEST_F(WebClientTest, CallbackMaySendTheNextRequest) {
     EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(WebClientTest, ARequestIsSentOnlyOnce) {
+    WebClient other;
+    auto request = WebRequest::Get(server.url("/status/200"));
+    int calls = 0;
+    client.Send(request, [&](WebRequest&) { ++calls; });
+    client.Send(request, [&](WebRequest&) { ++calls; });
+    other.Send(request, [&](WebRequest&) { ++calls; });
+    EXPECT_EQ(client.inFlight() + other.inFlight(), 1u);
+    ASSERT_TRUE(StepUntil(client, [&] { return calls > 0; }));
+    for (int i = 0; i < 20; ++i) {
+        client.Step();
+        other.Step();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->text(), "body of 200") << "one transfer wrote the body";
+    // Once finished it stays finished.
+    client.Send(request, [&](WebRequest&) { ++calls; });
+    StepUntil(
+        client, [] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(WebClientTest, RequestsThatCannotBeMadeFailInALaterStep) {
     const std::string localFile = (webtest::FreshDir("cannot_be_made") / "secret.txt").string();
     webtest::WriteFile(localFile, "local secret");
