@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
 
@@ -17,18 +16,13 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
 }
 
-bool insideFolder(std::string_view path, const std::string& folder) {
-    if (folder.empty()) return false;
-    return startsWith(path, folder) && path.size() > folder.size() && path[folder.size()] == '/';
-}
-
 bool isLocalPath(std::string_view url) {
     for (std::string_view prefix : kLocalPathPrefixes) {
         if (startsWith(url, prefix)) return true;
     }
-    // This platform's own data and cache folders, which the list above cannot name.
-    return insideFolder(url, Application::persistentDataPath()) ||
-           insideFolder(url, Application::temporaryCachePath());
+    // Any other absolute path of this machine: a picked picture, the game's skin folder setting,
+    // the editing skin beside the data folder. Left unchanged it could never load.
+    return startsWith(url, "/");
 }
 
 // A named awaiter: GCC 12 destroys a temporary awaiter of a co_await expression twice.

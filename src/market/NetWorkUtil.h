@@ -54,11 +54,10 @@ public:
     // Sets every header of the table on the request, in table order.
     static void TraverseHeaderTbl(WebRequest& uwr, const HeaderTable& headerTbl);
 
-    // The URL a picture request uses for `url`: a local path with one of the known prefixes (or
-    // inside the application's data or cache folder) becomes "file://" + the path; anything else
-    // is used unchanged. Characters that would change the meaning of a URL ("%", "#", "?", spaces
-    // and the like) are percent-encoded in the path so that the URL names exactly that file.
-    // Returns nullopt when the url is used unchanged.
+    // The URL a picture request uses for a local path: a path with one of the known prefixes, or any
+    // other absolute path, becomes "file://" + the path. Characters that would change the meaning
+    // of a URL ("%", "#", "?", spaces and the like) are percent-encoded so that the URL names
+    // exactly that file. Returns nullopt when the url is to be used unchanged.
     static std::optional<std::string> LocalFileUrl(const std::string& url);
 
     // Time-outs of later requests; the defaults are kPostTimeout and kTextureTimeout.

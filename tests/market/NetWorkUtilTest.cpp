@@ -295,8 +295,9 @@ TEST_F(NetWorkUtilTest, LocalPathsBecomeFileUrls) {
         {"http://127.0.0.1/var/a.png", std::nullopt},
         {"file:///var/a.png", std::nullopt},
         {"data/database/a.png", std::nullopt},
-        {"/home/me/a.png", std::nullopt},
-        {data + "-other/a.png", std::nullopt},
+        {"/home/me/Pictures/a.png", "file:///home/me/Pictures/a.png"},
+        {data + "Editing.png", "file://" + WebRequest::EscapePath(data) + "Editing.png"},
+        {"skins/a.png", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [url, expected] : cases) EXPECT_EQ(NetWorkUtil::LocalFileUrl(url), expected) << url;
