@@ -29,7 +29,7 @@ endfunction()
 
 # quillmar_test(NAME name [QT] [DEPS targets...] [ENV VAR=value...])
 # One GoogleTest program of every .cpp in the calling folder, each test registered with ctest.
-# QT tests run on the offscreen platform unless they set QT_QPA_PLATFORM themselves.
+# QT tests run without leak detection (see QtTestSanitizerOptions.cpp); ENV takes one VAR=value.
 function(quillmar_test)
   cmake_parse_arguments(ARG "QT" "NAME" "DEPS;ENV" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -38,12 +38,20 @@ function(quillmar_test)
   target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
   target_compile_definitions(${ARG_NAME} PRIVATE
     QUILLMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUILLMAR_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp")
-  set(env ${ARG_ENV})
-  if(ARG_QT)
-    list(APPEND env ASAN_OPTIONS=detect_leaks=0)
+  if(ARG_QT AND QUILLMAR_SANITIZE)
+    target_sources(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QtTestSanitizerOptions.cpp")
   endif()
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${env}" LABELS "${ARG_NAME}")
+  # ctest flattens the property list, so ENVIRONMENT takes one VAR=value here; a test program that
+  # needs more sets them in its own fixture.
+  set(props LABELS ${ARG_NAME})
+  if(ARG_ENV)
+    list(LENGTH ARG_ENV env_count)
+    if(env_count GREATER 1)
+      message(FATAL_ERROR "quillmar_test(${ARG_NAME}): ENV takes one VAR=value")
+    endif()
+    list(APPEND props ENVIRONMENT "${ARG_ENV}")
+  endif()
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # quillmar_bench(NAME name SOURCES files... [DEPS targets...])
