@@ -1,6 +1,8 @@
 #include "engine/SkinLayout.h"
 
 #include <array>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -135,4 +137,35 @@ std::span<const SkinParts> SkinLayout::LookupOrder(std::string_view tag) {
         if (kTags[box] == tag) return std::span<const SkinParts>(kLookup[box].data(), kLookupCount[box]);
     }
     return {};
+}
+
+namespace {
+
+std::set<std::pair<int, int>> armPixels(bool isSteve) {
+    std::set<std::pair<int, int>> pixels;
+    for (const SkinPartsTable* table :
+         {&SkinLayout::PartsTable(isSteve), &SkinLayout::PartsClothTable(isSteve)}) {
+        for (std::size_t i = ToIndex(SkinParts::LEFT_ARM_FRONT); i <= ToIndex(SkinParts::RIGHT_ARM_BOTTOM);
+             ++i) {
+            const SkinElement& e = table->at(SkinPartAt(i));
+            for (int x = e.GetX(); x < e.GetX() + e.GetWidth(); ++x) {
+                for (int y = e.GetY(); y < e.GetY() + e.GetHeigth(); ++y) pixels.insert({x, y});
+            }
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+const std::vector<glm::ivec2>& SkinLayout::SlimArmStripPixels() {
+    static const std::vector<glm::ivec2> strips = [] {
+        const auto slim = armPixels(false);
+        std::vector<glm::ivec2> out;
+        for (const auto& [x, y] : armPixels(true)) {
+            if (!slim.count({x, y})) out.push_back({x, y});
+        }
+        return out;
+    }();
+    return strips;
 }

@@ -2,6 +2,9 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/SkinPartsTable.h"
 
@@ -28,4 +31,8 @@ public:
     // The faces that the face lookup tests for a tag, in test order (the last containing face wins);
     // empty for an unknown tag. The head's list leaves out FACE, which is the fallback.
     static std::span<const SkinParts> LookupOrder(std::string_view tag);
+
+    // The pixels (64-pixel units, both layers) that the classic arms cover and the slim arms leave
+    // out: the 2-pixel strips at the right of each arm block. A slim skin keeps them empty.
+    static const std::vector<glm::ivec2>& SlimArmStripPixels();
 };

@@ -195,3 +195,25 @@ TEST_F(FaceLookup, GetColorReadsTheTruncatedPixelAndStaysInsideTheTexture) {
         EXPECT_EQ(tools.GetColor({c.x, c.y}), skin->GetPixel(c.px, c.py)) << c.x << ", " << c.y;
     }
 }
+
+TEST(SkinLayout, TheSlimArmStripsAreTwoColumnsAtTheRightOfEachArmBlock) {
+    const auto& strips = SkinLayout::SlimArmStripPixels();
+    // Two arms, two layers, 16 rows of 2 columns each.
+    EXPECT_EQ(strips.size(), 2u * 2u * 16u * 2u);
+    std::set<std::pair<int, int>> slimFaces;
+    for (bool cloth : {false, true}) {
+        const SkinPartsTable& t = cloth ? SkinLayout::PartsClothTable(false) : SkinLayout::PartsTable(false);
+        for (const SkinElement& e : t) {
+            for (int x = e.GetX(); x < e.GetX() + e.GetWidth(); ++x) {
+                for (int y = e.GetY(); y < e.GetY() + e.GetHeigth(); ++y) slimFaces.insert({x, y});
+            }
+        }
+    }
+    for (glm::ivec2 p : strips) {
+        EXPECT_EQ(slimFaces.count({p.x, p.y}), 0u) << p.x << ", " << p.y;
+        // Left arm blocks end at column 56 (base and overlay); right arm blocks at 48 and 64.
+        EXPECT_TRUE(p.x == 54 || p.x == 55 || p.x == 50 || p.x == 51 || p.x == 46 || p.x == 47 || p.x == 62 ||
+                    p.x == 63 || p.x == 42 || p.x == 43 || p.x == 58 || p.x == 59)
+            << p.x << ", " << p.y;
+    }
+}
