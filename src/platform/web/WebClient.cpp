@@ -2,14 +2,13 @@
 
 #include <curl/curl.h>
 
-#include <exception>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/Debug.h"
+#include "platform/runtime/SafeCall.h"
 #include "platform/texture/PngCodec.h"
 
 namespace {
@@ -215,11 +214,7 @@ struct WebClient::Impl {
 
     static void callBack(Transfer& t) {
         if (!t.onDone) return;
-        try {
-            t.onDone(*t.request);
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
+        SafeCall("web request callback", [&t] { t.onDone(*t.request); });
     }
 };
 

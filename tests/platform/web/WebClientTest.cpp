@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "LocalServer.h"
 #include "RawPeer.h"
 #include "WebTestSupport.h"
+#include "platform/runtime/Debug.h"
 
 using namespace std::chrono_literals;
 using webtest::StepUntil;
@@ -197,6 +199,25 @@ TEST_F(WebClientTest, CallbackMaySendTheNextRequest) {
     });
     ASSERT_TRUE(StepUntil(client, [&] { return texts.size() == 2; }));
     EXPECT_EQ(texts, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(WebClientTest, ThrowingCallbackIsLoggedAndTheOthersStillRun) {
+    std::vector<std::string> exceptions;
+    const int handle = Debug::AddLogCallback([&](const std::string& text, const std::string&, LogType type) {
+        if (type == LogType::Exception) exceptions.push_back(text);
+    });
+    gates.OpenAll();
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) {
+        client.Send(WebRequest::Get(server.url("/status/200")), [&calls](WebRequest&) {
+            if (++calls == 1) throw std::runtime_error("handler broke");
+        });
+    }
+    const bool finished = StepUntil(client, [&] { return calls == 3; });
+    Debug::RemoveLogCallback(handle);
+    ASSERT_TRUE(finished);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions[0].find("handler broke"), std::string::npos) << exceptions[0];
 }
 
 TEST_F(WebClientTest, ARequestIsSentOnlyOnce) {
