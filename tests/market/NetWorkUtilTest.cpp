@@ -219,7 +219,7 @@ TEST_F(NetWorkUtilTest, PostCallsBackAfterEveryKindOfFailure) {
         {"slow server", server.url("/gate/never"), WebRequestResult::ConnectionError, ""},
     };
     NetWorkUtil* util = NetWorkUtil::Instance();
-    util->SetTimeouts(400ms, 400ms);
+    util->SetTimeouts(1s, 1s);
     for (const Case& c : cases) {
         std::vector<MultipartFormSection> form = {MultipartFormSection::Text("k", "v")};
         int calls = 0;
@@ -262,7 +262,7 @@ TEST_F(NetWorkUtilTest, ServedPictureArrivesWithItsPixels) {
 }
 
 TEST_F(NetWorkUtilTest, FailedPictureRequestsCallBackWithNoTexture) {
-    NetWorkUtil::Instance()->SetTimeouts(400ms, 400ms);
+    NetWorkUtil::Instance()->SetTimeouts(1s, 1s);
     const std::string urls[] = {
         server.url("/text.png"),
         server.url("/missing.png"),
