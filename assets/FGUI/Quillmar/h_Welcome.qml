@@ -51,13 +51,12 @@ UiWindow {
         anchors.leftMargin: Theme.grid * 5
         anchors.rightMargin: Theme.grid * 5
         anchors.bottomMargin: Theme.grid * 5
-        spacing: Theme.grid * 3
+        spacing: Theme.grid * 2
 
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.grid * 2
-            Layout.preferredWidth: 272
-            Layout.preferredHeight: 272
+            Layout.preferredWidth: 240
+            Layout.preferredHeight: 240
             radius: Theme.radiusPanel + 8
             color: Theme.canvas
             border.width: 2

@@ -17,6 +17,16 @@ constexpr int kPositionContain = 4;
 QQuickItem* itemOf(const QVariant& v) {
     return qobject_cast<QQuickItem*>(v.value<QObject*>());
 }
+
+// The view deletes items it lets go of only later (deleteLater) and takes them off its content
+// at once, so an item counts as being in view when it is still in the view, shown, and any part
+// of it lies inside the list's visible area.
+bool inView(QQuickItem* view, QQuickItem* item) {
+    if (!item || !view || !view->isAncestorOf(item) || !item->isVisible()) return false;
+    const QRectF inList = item->mapRectToItem(view, item->boundingRect());
+    return inList.bottom() > 0.5 && inList.top() < view->height() - 0.5 && inList.right() > 0.5 &&
+           inList.left() < view->width() - 0.5;
+}
 }  // namespace
 
 struct UIList::Relay {
@@ -85,6 +95,8 @@ void UIList::SetNumItems(int count) {
 
 void UIList::RefreshVirtualList() {
     if (!impl().item) return;
+    // Every item goes with the rebuild, even those the view deletes only later.
+    relay_->items.clear();
     QMetaObject::invokeMethod(impl().item, "rebuild");
 }
 
@@ -98,26 +110,21 @@ void UIList::ScrollToView(int index) {
 int UIList::GetFirstChildInView() const {
     if (!impl().item || numItems() == 0) return -1;
     int first = -1;
-    for (const auto& [key, entry] : relay_->items) {
-        if (entry.item.isNull()) continue;
-        // An item counts as in view when any part of it lies inside the visible content area.
-        const QRectF inList = entry.item->mapRectToItem(impl().item, entry.item->boundingRect());
-        if (inList.bottom() <= 0.5 || inList.top() >= impl().item->height() - 0.5) continue;
-        if (first < 0 || entry.index < first) first = entry.index;
-    }
+    for (const auto& [key, entry] : relay_->items)
+        if (inView(impl().item, entry.item) && (first < 0 || entry.index < first)) first = entry.index;
     return first;
 }
 
 int UIList::numChildrenInView() const {
     int count = 0;
     for (const auto& [key, entry] : relay_->items)
-        if (!entry.item.isNull()) ++count;
+        if (inView(impl().item, entry.item)) ++count;
     return count;
 }
 
 UIObject* UIList::GetItemInView(int index) {
     for (auto& [key, entry] : relay_->items)
-        if (!entry.item.isNull() && entry.index == index) return entry.wrapper.get();
+        if (inView(impl().item, entry.item) && entry.index == index) return entry.wrapper.get();
     return nullptr;
 }
 

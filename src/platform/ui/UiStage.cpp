@@ -116,5 +116,5 @@ void UiStage::UpdateToast() {
     const UIRoot& ui = UIRoot::inst();
     toast_->setProperty("text", QString::fromStdString(ui.toastText()));
     toast_->setVisible(ui.toastVisible());
-    toast_->setY(ui.height() - toast_->height() - 160);
+    toast_->setY(ui.height() - toast_->height() - 120);
 }
