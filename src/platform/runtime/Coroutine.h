@@ -9,10 +9,15 @@
 //
 //     Coroutine Fade() {
 //         co_await WaitForSeconds{0.3f};
-//         co_await WaitUntil{[this] { return request.done(); }};
+//         WaitUntil finished{[request] { return request->done(); }};
+//         co_await finished;
 //         co_await Other();          // runs Other() to its end, then continues here
 //     }
 //     behaviour->StartCoroutine(Fade());
+//
+// g++ 12 destroys a non-trivial temporary of a co_await expression twice: a predicate whose
+// captures own memory (a shared_ptr, a string) must be a named awaiter, as above, never
+// `co_await WaitUntil{[request] {...}}`. Capturing only pointers and references is safe either way.
 //
 // Write routines as functions or member functions. A lambda routine should capture nothing and take
 // what it needs as parameters: captures live in the lambda object, which is gone after the call,

@@ -260,3 +260,32 @@ TEST_F(CoroutineTest, RoutineOnAKeptObjectSurvivesASceneLoad) {
     EXPECT_TRUE(calledBack);
     EXPECT_NE(GameObject::Find("MarketController"), nullptr);
 }
+
+namespace {
+
+// Predicates whose captures own heap memory, as named awaiters (see Coroutine.h): the scheduler
+// keeps its own copy alive until the routine resumes and then lets it go.
+Coroutine waitOnShared(EventLog& log, std::shared_ptr<bool> flag) {
+    WaitUntil until{[flag, text = std::string(64, 'x')] { return *flag && text.size() == 64; }};
+    co_await until;
+    note(log, "until");
+    WaitWhile whileSet{[flag, text = std::string(64, 'y')] { return *flag && text.size() == 64; }};
+    co_await whileSet;
+    note(log, "while");
+}
+
+}  // namespace
+
+TEST_F(CoroutineTest, NamedAwaitersWithOwningCapturesReleaseThem) {
+    auto flag = std::make_shared<bool>(false);
+    host->StartCoroutine(waitOnShared(log, flag));
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    *flag = true;
+    Frames(1);
+    ASSERT_EQ(log.size(), 1u);
+    *flag = false;
+    Frames(1);
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(flag.use_count(), 1);
+}
