@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/PixelAccess.h"
 #include "engine/SkinLayout.h"
 
 namespace {
@@ -53,10 +54,7 @@ std::shared_ptr<Texture2D> CreateSkinPicLogic::getPicTexture2D(const Texture2D& 
     const int side = kPictureUnits * ratio_;
     auto picture = std::make_shared<Texture2D>(side, side, TextureFormat::RGBA32);
     picture->setFilterMode(FilterMode::Point);
-    const Color32 white = Color::White().ToColor32();
-    for (int x = 0; x < side; ++x) {
-        for (int y = 0; y < side; ++y) picture->SetPixel32(x, y, white);
-    }
+    PixelAccess(*picture).fill(Color::White().ToColor32());
     if (side == 0 || texture2D.width() == 0) return picture;
     for (SkinParts part : kDrawOrder) {
         copyFace(texture2D, *picture, part, false);
@@ -73,13 +71,15 @@ void CreateSkinPicLogic::copyFace(const Texture2D& skin, Texture2D& picture, Ski
                                   bool overlay) const {
     const SkinElement from = (overlay ? partsClothTable_ : partsTable_)[part].Scaled(ratio_);
     const SkinElement to = createPartsTable_.at(part).Scaled(ratio_);
+    const PixelReader source(skin);
+    PixelAccess target(picture);
     for (int dx = 0; dx < from.GetWidth(); ++dx) {
         for (int dy = 0; dy < from.GetHeigth(); ++dy) {
-            // Reads are clamped by the texture, so a skin narrower than the layout stays inside it.
-            const Color32 c = skin.GetPixel32(from.GetX() + dx, from.GetY() + dy);
+            // Reads are clamped, so a skin narrower than the layout is never read outside.
+            const Color32 c = source.get(from.GetX() + dx, from.GetY() + dy);
             // Overlay pixels replace what is there, unblended; fully transparent ones change nothing.
             if (overlay && c.a == 0) continue;
-            picture.SetPixel32(to.GetX() + dx, to.GetY() + dy, c);
+            target.set(to.GetX() + dx, to.GetY() + dy, c);
         }
     }
 }

@@ -17,6 +17,8 @@ public:
     // Adds the record unless the pixel is already present or lies outside the grid; true if added.
     bool add(int x, int y, const Color& defaultColor, const Color& drawColor, std::string_view partTag);
 
+    // Room for this many more records without growing.
+    void reserve(std::size_t more) { points_.reserve(points_.size() + more); }
     bool empty() const { return points_.empty(); }
     std::size_t size() const { return points_.size(); }
     const std::vector<OperationItem::Point>& points() const { return points_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/PixelAccess.h"
 #include "engine/SkinMirror.h"
 #include "shell/common/CommonUtils.h"
 #include "shell/common/Config.h"
@@ -77,18 +78,31 @@ SkinParts SkinTools::getClothPartsName(std::string_view partTag, Vector2 hitPoin
 Color SkinTools::GetColor(Vector2 uv) const {
     if (!usable()) return Color::Clear();
     const glm::ivec2 p = clampToTexture(truncate(uv));
-    return texture_->GetPixel(p.x, p.y);
+    return readPixel(p);
 }
 
 glm::ivec2 SkinTools::clampToTexture(glm::ivec2 p) const {
     return {std::clamp(p.x, 0, texture_->width() - 1), std::clamp(p.y, 0, texture_->height() - 1)};
 }
 
-void SkinTools::writeRecorded(glm::ivec2 p, const Color& color, std::string_view tag) {
+Color SkinTools::readPixel(glm::ivec2 p) const {
+    return PixelReader::toColor(PixelReader(*texture_).get(p.x, p.y));
+}
+
+void SkinTools::writePixel(glm::ivec2 p, const Color& color) {
+    PixelAccess(*texture_).set(p.x, p.y, PixelAccess::toBytes(color));
+}
+
+void SkinTools::writeRecorded(glm::ivec2 p, const Color& color, Color32 bytes, std::string_view tag) {
+    PixelAccess pixels(*texture_);
     const glm::ivec2 q = clampToTexture(p);
-    const Color old = texture_->GetPixel(q.x, q.y);
-    texture_->SetPixel(q.x, q.y, color);
-    history_.pending().add(q.x, q.y, old, color, tag);
+    const Color32 old = pixels.get(q.x, q.y);
+    pixels.set(q.x, q.y, bytes);
+    history_.pending().add(q.x, q.y, PixelAccess::toColor(old), color, tag);
+}
+
+void SkinTools::writeRecorded(glm::ivec2 p, const Color& color, std::string_view tag) {
+    writeRecorded(p, color, PixelAccess::toBytes(color), tag);
 }
 
 // ---- Brushes ----
@@ -134,16 +148,16 @@ void SkinTools::paintPixel(bool isDrawSkin, std::string_view partsTag, Vector2 h
                            bool isBackOrNext) {
     if (!usable()) return;
     const glm::ivec2 p = clampToTexture(truncate(hitPoint));
-    const Color old = texture_->GetPixel(p.x, p.y);
+    const Color old = readPixel(p);
     if (isBackOrNext) {
         // Replay: the exact colour, nothing recorded, nothing mirrored.
-        texture_->SetPixel(p.x, p.y, color);
+        writePixel(p, color);
         texture_->Apply();
         return;
     }
     const SkinParts face = findFace(isDrawSkin, partsTag, hitPoint);
     const Color painted = mosaicSelected() ? CommonUtils::getMosaicColor(color) : color;
-    texture_->SetPixel(p.x, p.y, painted);
+    writePixel(p, painted);
     texture_->Apply();
     history_.pending().add(p.x, p.y, old, painted, partsTag);
     if (Config::IS_MIRROR_DRAW) mirrorPixel(isDrawSkin, face, p, partsTag, painted);
@@ -202,8 +216,11 @@ void SkinTools::fillRect(const SkinElement& face, const Color& color, std::strin
     const int y0 = std::max(face.GetY(), 0);
     const int x1 = std::min(face.GetX() + face.GetWidth(), texture_->width());
     const int y1 = std::min(face.GetY() + face.GetHeigth(), texture_->height());
+    if (x1 <= x0 || y1 <= y0) return;
+    history_.pending().reserve(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
+    const Color32 bytes = PixelAccess::toBytes(color);
     for (int x = x0; x < x1; ++x) {
-        for (int y = y0; y < y1; ++y) writeRecorded({x, y}, color, tag);
+        for (int y = y0; y < y1; ++y) writeRecorded({x, y}, color, bytes, tag);
     }
 }
 
@@ -224,7 +241,7 @@ void SkinTools::MirrorDrawCurrentPlane(const SkinElement& oneElemant, glm::ivec2
     if (!usable()) return;
     const glm::ivec2 m = clampToTexture(SkinMirror::InPlane(oneElemant, intPoint));
     if (isBackOrNext) {
-        texture_->SetPixel(m.x, m.y, color);
+        writePixel(m, color);
     } else {
         writeRecorded(m, color, partsTag);
     }
@@ -238,7 +255,7 @@ void SkinTools::MirrorDrawOtherPlane(const SkinElement& oneElemant, glm::ivec2 i
     const SkinElement& mirror = scaled(isDrawSkin)[target.part];
     const glm::ivec2 m = clampToTexture(SkinMirror::ToPlane(oneElemant, mirror, intPoint));
     if (isBackOrNext) {
-        texture_->SetPixel(m.x, m.y, color);
+        writePixel(m, color);
     } else {
         writeRecorded(m, color, target.tag);
     }
@@ -262,7 +279,7 @@ void SkinTools::replay(const OperationItem& step, bool undo) {
     if (!usable()) return;
     for (const OperationItem::Point& point : step.pointList) {
         const glm::ivec2 p = clampToTexture(truncate(point.pointXY));
-        texture_->SetPixel(p.x, p.y, undo ? point.defaultColor : point.drawColor);
+        writePixel(p, undo ? point.defaultColor : point.drawColor);
     }
     texture_->Apply();
 }

@@ -74,8 +74,11 @@ private:
     const SkinPartsTable& scaled(bool isDrawSkin) const { return isDrawSkin ? scaledParts_ : scaledCloth_; }
     SkinParts findFace(bool isDrawSkin, std::string_view partTag, Vector2 hitPoint) const;
     glm::ivec2 clampToTexture(glm::ivec2 p) const;
+    Color readPixel(glm::ivec2 p) const;
+    void writePixel(glm::ivec2 p, const Color& color);
     // Reads the old colour, writes the new one and records the pixel under tag (first record wins).
     void writeRecorded(glm::ivec2 p, const Color& color, std::string_view tag);
+    void writeRecorded(glm::ivec2 p, const Color& color, Color32 bytes, std::string_view tag);
     void mirrorPixel(bool isDrawSkin, SkinParts face, glm::ivec2 p, std::string_view partsTag,
                      const Color& color);
     void paintPixel(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/PixelAccess.h"
 #include "engine/SkinLayout.h"
 #include "shell/common/CommonUtils.h"
 
@@ -45,6 +46,7 @@ void SkinToolsForScenes::drawClothToSkin(SkinParts skinPart) {
     Texture2D& texture = *skinsTexture_;
     const SkinElement base = partsTable_[skinPart].Scaled(ratio_);
     const SkinElement cloth = partsClothTable_[skinPart].Scaled(ratio_);
+    PixelAccess pixels(texture);
     // Both rectangles have the same size; pixel i of one lies at the same offset in the other.
     for (int dx = 0; dx < base.GetWidth(); ++dx) {
         for (int dy = 0; dy < base.GetHeigth(); ++dy) {
@@ -56,8 +58,8 @@ void SkinToolsForScenes::drawClothToSkin(SkinParts skinPart) {
             if (cx >= texture.width() || cy >= texture.height() || bx >= texture.width() ||
                 by >= texture.height())
                 continue;
-            const Color32 c = texture.GetPixel32(cx, cy);
-            if (c.a > 0) texture.SetPixel32(bx, by, c);
+            const Color32 c = pixels.get(cx, cy);
+            if (c.a > 0) pixels.set(bx, by, c);
         }
     }
     texture.Apply();
