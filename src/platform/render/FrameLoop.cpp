@@ -22,8 +22,13 @@ int FrameLoop::intervalMs() const {
     return std::max(1, 1000 / fps);
 }
 
+int FrameLoop::settleFrames() const {
+    const int fps = 1000 / intervalMs();
+    return std::max(kMinSettleFrames, static_cast<int>(fps * kSettleSeconds));
+}
+
 void FrameLoop::Wake() {
-    settle_ = kSettleFrames;
+    settle_ = settleFrames();
     if (timer_.isActive()) return;
     timer_.start(0);  // the first frame right away, then at the frame rate
 }
@@ -43,7 +48,7 @@ void FrameLoop::Tick() {
     if (work_) work_();
     awaitingDisplay_ = window_->isExposed();
     window_->update();
-    if (busy_ && busy_()) settle_ = kSettleFrames;
+    if (busy_ && busy_()) settle_ = settleFrames();
     if (--settle_ <= 0 && watchers_.empty()) timer_.stop();
 }
 

@@ -16,8 +16,10 @@ class QQuickWindow;
 // few frames, the loop stops ticking and the window idles until Wake() is called; it never spins.
 class FrameLoop : public QObject {
 public:
-    // Frames run after the last wake-up before the loop may idle.
-    static constexpr int kSettleFrames = 3;
+    // After the last wake-up or busy frame the loop keeps ticking this long (short UI motions such
+    // as a window's 0.2 s opening finish), and at least kMinSettleFrames frames.
+    static constexpr double kSettleSeconds = 0.5;
+    static constexpr int kMinSettleFrames = 3;
 
     explicit FrameLoop(QQuickWindow* window);
     ~FrameLoop() override;
@@ -43,6 +45,7 @@ private:
     void Tick();
     void OnFrameShown();
     int intervalMs() const;
+    int settleFrames() const;
 
     QQuickWindow* window_;
     QTimer timer_;

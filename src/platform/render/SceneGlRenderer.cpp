@@ -54,7 +54,7 @@ highp float gridLine(highp vec2 cells, highp float width) {
 }
 
 void main() {
-    lowp vec4 color = uUseTexture > 0.5 ? texture2D(uTexture, vUv) : vColor;
+    lowp vec4 color = uUseTexture > 0.5 ? texture2D(uTexture, vUv) * vColor : vColor;
     if (color.a < 0.004) discard;
     highp vec3 normal = normalize(cross(dFdx(vViewPosition), dFdy(vViewPosition)));
     highp float light = mix(0.6, 1.0, abs(normal.z));

@@ -7,6 +7,25 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 
+#include "platform/input/InputFeed.h"
+
+namespace {
+
+int ButtonIndex(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 0;
+        case Qt::RightButton:
+            return 1;
+        case Qt::MiddleButton:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
 WindowInput::WindowInput(QQuickWindow* window)
     : QObject(window), window_(window), mapper_(static_cast<float>(window->devicePixelRatio())) {
     window->installEventFilter(this);
@@ -104,4 +123,29 @@ void WindowInput::OnTouch(QTouchEvent* event) {
                 break;
         }
     }
+}
+
+void WindowInput::FeedFrame(double frameTime) {
+    for (const TouchOp& op : mapper_.TakeFrame()) {
+        switch (op.action) {
+            case TouchAction::Begin:
+                InputFeed::BeginTouch(op.fingerId, op.position);
+                break;
+            case TouchAction::Move:
+                InputFeed::MoveTouch(op.fingerId, op.position);
+                break;
+            case TouchAction::End:
+                InputFeed::EndTouch(op.fingerId, op.position);
+                break;
+            case TouchAction::Cancel:
+                InputFeed::CancelTouch(op.fingerId);
+                break;
+        }
+    }
+    InputFeed::SetPointerPosition(pointer_);
+    InputFeed::BeginFrame(frameTime);
+}
+
+bool WindowInput::busy() const {
+    return mapper_.busy() || InputFeed::busy();
 }

@@ -15,9 +15,10 @@ class QMouseEvent;
 class QTouchEvent;
 class QWheelEvent;
 
-// Watches a window's pointer events (before its items see them) and hands the view's share to a
-// PointerTouchMapper: a press that starts on an interactive UI control stays with the UI; every
-// other press becomes a touch of the view. The UI receives every event as usual. Positions are
+// Watches a window's pointer events (before its items see them) and feeds the input model: a press
+// that starts on an interactive UI control stays with the UI; every other press becomes a touch of
+// the view (through a PointerTouchMapper, one step per finger and frame). The mouse buttons and the
+// pointer position are reported as they are. The UI receives every event as usual. Positions are
 // converted to pixels with the origin at the bottom-left, y up.
 class WindowInput : public QObject {
 public:
@@ -32,6 +33,11 @@ public:
     void SetActivityCallback(std::function<void()> callback) { activity_ = std::move(callback); }
 
     PointerTouchMapper& mapper() { return mapper_; }
+    // Hands this frame's touch steps and the pointer to InputFeed and publishes the frame's input
+    // (InputFeed::BeginFrame). The runtime's input hook calls it at the start of every frame.
+    void FeedFrame(double frameTime);
+    // A finger is down or input waits for a frame.
+    bool busy() const;
     // The mouse pointer in pixels (bottom-left origin).
     Vector2 pointerPosition() const { return pointer_; }
     Vector2 ToPixels(QPointF logical) const;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QImage>
 #include <QQuickWindow>
 #include <memory>
@@ -13,12 +14,15 @@ namespace {
 
 constexpr int kSize = 192;
 
-// A camera at (0, 0, -3) looking along +z, as the engine's default camera looks.
+// A camera on the -z side looking along +z, as the engine's default camera looks; the distance is
+// the test's (3 shows the whole quad, 0.25 a few texels large).
+float gCameraDistance = 3.0f;
 Matrix4x4 TestView() {
-    return glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1)) * glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 3));
+    return glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1)) *
+           glm::translate(Matrix4x4(1.0f), Vector3(0, 0, gCameraDistance));
 }
 Matrix4x4 TestProjection() {
-    return glm::perspective(glm::radians(60.0f), 1.0f, 0.3f, 1000.0f);
+    return glm::perspective(glm::radians(60.0f), 1.0f, 0.05f, 1000.0f);
 }
 
 // Where a world point lands in the grabbed image (column, row from the top).
@@ -62,6 +66,7 @@ class SceneGlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        gCameraDistance = 3.0f;
         texture_ = std::make_shared<Texture2D>(64, 64);
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) texture_->SetPixel32(x, y, TexelColour(x, y));
@@ -83,7 +88,29 @@ protected:
                        static_cast<std::uint8_t>((x + y) % 2 ? 220 : 30), 255};
     }
 
-    QImage Grab() { return window_->grabWindow(); }
+    // One frame of the window, as a picture. On a failed check the picture is kept for a look.
+    QImage Grab() {
+        QImage image = window_->grabWindow();
+        last_ = image;
+        return image;
+    }
+    void TearDown() override {
+        if (HasFailure() && !last_.isNull()) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            QDir().mkpath(QUILLMAR_TEST_TMP);
+            last_.save(QString(QUILLMAR_TEST_TMP) + "/" + info->name() + ".actual.png");
+        }
+    }
+    void FillTexture(Color32 colour) {
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) texture_->SetPixel32(x, y, colour);
+        }
+        texture_->Apply();
+    }
+    QRgb PixelAtUv(const QImage& image, float u, float v) { return image.pixel(ImagePixel(QuadPoint(u, v))); }
+
+    QImage last_;
+    int quads_ = 1;
 
     std::shared_ptr<Texture2D> texture_;
     std::unique_ptr<QQuickWindow> window_;
@@ -96,7 +123,6 @@ protected:
 
 TEST_F(SceneGlRendererTest, TexelColoursLandOnTheirScreenPixels) {
     const QImage image = Grab();
-    if (std::getenv("DUMP")) image.save(std::getenv("DUMP"));
     ASSERT_EQ(image.size(), QSize(kSize, kSize));
     const int texels[][2] = {{0, 0}, {63, 0}, {0, 63}, {63, 63}, {31, 32}, {10, 50}, {50, 10}};
     for (const auto& t : texels) {
@@ -104,6 +130,92 @@ TEST_F(SceneGlRendererTest, TexelColoursLandOnTheirScreenPixels) {
         EXPECT_LE(Distance(image.pixel(at), TexelColour(t[0], t[1])), 6)
             << "texel " << t[0] << "," << t[1] << " at pixel " << at.x() << "," << at.y();
     }
+}
+
+struct GridCase {
+    float width1;
+    float width2;
+    bool lineOnTexelEdges;  // the 64-texel grid (and the 128 grid, whose lines include these)
+    bool lineOnHalfTexels;  // only the 128-texel grid
+};
+
+TEST_F(SceneGlRendererTest, GridLinesFollowTheTwoWidths) {
+    gCameraDistance = 0.25f;  // a texel is about 20 pixels wide
+    const Color32 light{200, 180, 160, 255};
+    FillTexture(light);
+    const GridCase cases[] = {
+        {-0.01f, -0.01f, false, false}, {0.04f, -0.01f, true, false}, {0.04f, 0.01f, true, true},
+        {-0.01f, 0.01f, true, true},    {0.0f, -0.01f, true, false},  // zero is a hairline, not "off"
+    };
+    // Texel (32, 32): its left edge, its vertical middle line (a 128-texel edge), and its centre.
+    const float v = 32.25f / 64.0f;
+    for (const auto& c : cases) {
+        width1_ = c.width1;
+        width2_ = c.width2;
+        const QImage image = Grab();
+        const QRgb centre = PixelAtUv(image, 32.25f / 64.0f, 32.75f / 64.0f);
+        EXPECT_LE(Distance(centre, light), 6) << "centre, widths " << c.width1 << " " << c.width2;
+        const QRgb edge = PixelAtUv(image, 32.0f / 64.0f, v);
+        const QRgb half = PixelAtUv(image, 32.5f / 64.0f, v);
+        EXPECT_EQ(Distance(edge, light) > 60, c.lineOnTexelEdges)
+            << "texel edge, widths " << c.width1 << " " << c.width2 << ": " << qRed(edge);
+        EXPECT_EQ(Distance(half, light) > 60, c.lineOnHalfTexels)
+            << "half texel, widths " << c.width1 << " " << c.width2 << ": " << qRed(half);
+    }
+}
+
+TEST_F(SceneGlRendererTest, VertexColourCellsDrawTheirEdgeOnlyWithAWidth) {
+    material_ = DrawMaterial::VertexColor;
+    vertexColour_ = Color{0.9f, 0.5f, 0.2f, 1.0f};
+    const Color32 fill = vertexColour_.ToColor32();
+    for (float width : {0.04f, -0.01f}) {
+        width1_ = width;
+        const QImage image = Grab();
+        EXPECT_LE(Distance(PixelAtUv(image, 0.5f, 0.5f), fill), 6);
+        const QRgb edge = PixelAtUv(image, 0.01f, 0.5f);  // just inside the left edge
+        EXPECT_EQ(Distance(edge, fill) > 60, width > 0) << "width " << width << ": " << qRed(edge);
+    }
+}
+
+TEST_F(SceneGlRendererTest, AnEditedPixelShowsInTheNextFrame) {
+    const QPoint at = ImagePixel(QuadPoint(20.5f / 64.0f, 40.5f / 64.0f));
+    ASSERT_LE(Distance(Grab().pixel(at), TexelColour(20, 40)), 6);
+    const Color32 painted{255, 0, 255, 255};
+    texture_->SetPixel32(20, 40, painted);
+    texture_->Apply();
+    EXPECT_LE(Distance(Grab().pixel(at), painted), 6);
+    // An unapplied write is not uploaded: the engine applies its changes when it commits them.
+    texture_->SetPixel32(20, 40, Color32{0, 255, 0, 255});
+    EXPECT_LE(Distance(Grab().pixel(at), painted), 6);
+}
+
+TEST_F(SceneGlRendererTest, ManyPixelEditsInAFrameCostOneUpload) {
+    quads_ = 3;  // three materials share the texture
+    Grab();
+    const auto first = underlay_->uploadCount();
+    EXPECT_EQ(first, 1u);
+    for (int i = 0; i < 500; ++i) {
+        texture_->SetPixel32(i % 64, i / 64, Color32{static_cast<std::uint8_t>(i), 0, 0, 255});
+        texture_->Apply();
+    }
+    Grab();
+    EXPECT_EQ(underlay_->uploadCount(), first + 1);
+    Grab();
+    Grab();
+    EXPECT_EQ(underlay_->uploadCount(), first + 1) << "no change, no upload";
+    EXPECT_EQ(underlay_->preparedUploads(), underlay_->uploadCount());
+}
+
+TEST_F(SceneGlRendererTest, TransparentTexelsShowWhatLiesBehind) {
+    // The quad's left half is clear: the background shows there, the right half keeps its colours.
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 32; ++x) texture_->SetPixel32(x, y, Color32{0, 0, 0, 0});
+    }
+    texture_->Apply();
+    const QImage image = Grab();
+    const Color32 background = DrawList{}.background.ToColor32();
+    EXPECT_LE(Distance(PixelAtUv(image, 10.5f / 64, 30.5f / 64), background), 6);
+    EXPECT_LE(Distance(PixelAtUv(image, 50.5f / 64, 30.5f / 64), TexelColour(50, 30)), 6);
 }
 
 }  // namespace
