@@ -74,6 +74,9 @@ void WindowInput::OnMouse(QMouseEvent* event) {
     mapper_.SetDevicePixelRatio(static_cast<float>(window_->devicePixelRatio()));
     const Vector2 pixels = ToPixels(event->position());
     pointer_ = pixels;
+    if (event->type() != QEvent::MouseMove && ButtonIndex(event->button()) >= 0) {
+        InputFeed::SetMouseButton(ButtonIndex(event->button()), event->type() == QEvent::MouseButtonPress);
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (OnUi(event->position())) return;
