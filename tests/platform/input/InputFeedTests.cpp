@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct PhaseCase {
     std::string name;
     std::vector<Frame> frames;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void apply(const Step& s) {
     switch (s.op) {
@@ -163,6 +168,10 @@ struct TapCase {
     Vector2 secondPosition;
     int expectedTapCount;
 };
+
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TapCount : public ::testing::TestWithParam<TapCase> {
 protected:

@@ -1,0 +1,77 @@
+#include "platform/scene/Camera.h"
+
+#include <algorithm>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/scene/Screen.h"
+
+namespace {
+std::vector<Camera*>& registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() {
+    registry().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(registry(), this);
+}
+
+Camera* Camera::main() {
+    for (Camera* camera : registry()) {
+        if (camera->isDestroying() || camera->gameObject()->isDestroying()) continue;
+        if (camera->isActiveAndEnabled() && camera->CompareTag(kMainCameraTag)) return camera;
+    }
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() {
+    return registry();
+}
+
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
+
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
+
+CameraProjection Camera::projection() const {
+    CameraProjection p;
+    p.fieldOfView = fieldOfView_;
+    p.nearClipPlane = near_;
+    p.farClipPlane = far_;
+    p.pixelWidth = static_cast<float>(pixelWidth());
+    p.pixelHeight = static_cast<float>(pixelHeight());
+    p.position = transform()->position();
+    p.rotation = transform()->rotation();
+    return p;
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& screenPoint) const {
+    return projection().ScreenPointToRay(Vector2(screenPoint));
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& worldPoint) const {
+    return projection().WorldToScreenPoint(worldPoint);
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screenPoint) const {
+    return projection().ScreenToWorldPoint(screenPoint);
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& worldPoint) const {
+    return projection().WorldToViewportPoint(worldPoint);
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewportPoint) const {
+    return projection().ViewportToWorldPoint(viewportPoint);
+}

@@ -1,0 +1,35 @@
+#include "platform/scene/Collider.h"
+
+#include <algorithm>
+
+#include "platform/runtime/GameObject.h"
+
+namespace {
+std::vector<Collider*>& registry() {
+    static std::vector<Collider*> colliders;
+    return colliders;
+}
+}  // namespace
+
+Collider::Collider() {
+    registry().push_back(this);
+}
+
+Collider::~Collider() {
+    std::erase(registry(), this);
+}
+
+const std::vector<Collider*>& Collider::all() {
+    return registry();
+}
+
+bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    if (ray.direction == Vector3(0.0f) || !(maxDistance >= 0.0f)) return false;
+    RaycastHit found;
+    if (!RaycastShape(ray, maxDistance, found)) return false;
+    found.collider = const_cast<Collider*>(this);
+    found.gameObject = gameObject();
+    found.transform = transform();
+    hit = found;
+    return true;
+}
