@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/CreateSkinPicLogic.h"
+#include "engine/SkinLayout.h"
 #include "engine/SkinSizeConversion.h"
 #include "engine/SkinTools.h"
 #include "engine/SkinToolsForScenes.h"
@@ -34,6 +35,30 @@ std::shared_ptr<Texture2D> skin(int size) {
         }
     }
     return t;
+}
+
+// A skin as drawn: each face in one colour, the rest transparent. Noise (skin()) is the worst case
+// for the PNG encoder; this is the usual case.
+std::shared_ptr<Texture2D> paintedSkin(int size) {
+    auto t = std::make_shared<Texture2D>(size, size);
+    const int ratio = size / 64;
+    std::uint8_t shade = 10;
+    for (const SkinPartsTable* table : {&SkinLayout::PartsTable(true), &SkinLayout::PartsClothTable(true)}) {
+        for (const SkinElement& e : *table) {
+            const SkinElement r = e.Scaled(ratio);
+            shade = static_cast<std::uint8_t>(shade + 7);
+            for (int x = r.GetX(); x < r.GetX() + r.GetWidth(); ++x) {
+                for (int y = r.GetY(); y < r.GetY() + r.GetHeigth(); ++y)
+                    t->SetPixel32(x, y, {shade, 80, 160, 255});
+            }
+        }
+    }
+    return t;
+}
+
+std::shared_ptr<Texture2D> benchSkin(const benchmark::State& state) {
+    const int size = static_cast<int>(state.range(0));
+    return state.range(1) == 0 ? skin(size) : paintedSkin(size);
 }
 
 // A 3x3 stamp in an open stroke, walking over a face so that most pixels are new records; the
@@ -136,22 +161,25 @@ void BM_Upscale64To128(benchmark::State& state) {
 BENCHMARK(BM_Upscale64To128)->Unit(benchmark::kMicrosecond);
 
 void BM_PngEncode(benchmark::State& state) {
-    auto texture = skin(static_cast<int>(state.range(0)));
+    auto texture = benchSkin(state);
     for (auto _ : state) benchmark::DoNotOptimize(PngCodec::Encode(*texture));
 }
-BENCHMARK(BM_PngEncode)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+// Arguments: size, then 0 for noise, 1 for a painted skin.
+BENCHMARK(BM_PngEncode)->ArgsProduct({{64, 128}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // The editing skin written to disk through a temporary file and a rename, marker included.
 void BM_SaveEditingSkin(benchmark::State& state) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("quillmar-engine-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_directories(folder / "prefs");
     Application::SetFolders((folder / "data").string(), (folder / "cache").string());
     PlayerPrefs::Open((folder / "prefs").string());
-    auto texture = skin(static_cast<int>(state.range(0)));
+    auto texture = benchSkin(state);
     for (auto _ : state) CommonUtils::saveEditingSkin(*texture);
+    PlayerPrefs::Save();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_SaveEditingSkin)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveEditingSkin)->ArgsProduct({{64, 128}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -54,7 +54,8 @@ public:
     // The same bytes as Color::ToColor32: the channel scaled in float, rounded half away from zero.
     static std::uint8_t toByte(float v) {
         const float scaled = (v >= 0.0f ? std::min(v, 1.0f) : 0.0f) * 255.0f;  // NaN reads as 0
-        return static_cast<std::uint8_t>(std::floor(static_cast<double>(scaled) + 0.5));
+        // Truncation is the floor here, the value being non-negative.
+        return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(scaled) + 0.5));
     }
     static Color32 toBytes(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
     static Color toColor(Color32 c) { return Color::FromColor32(c); }
