@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/ui/SignalRelay.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIObjectImpl.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UiQml.h"
@@ -143,11 +144,31 @@ void UIList::OnItemCreated(void* key, int index) {
     entry.item = item;
     entry.index = index;
     entry.wrapper = UiQml::Wrap(item);
+    if (UIButton* button = entry.wrapper->asButton(); button && singleSelection())
+        button->SetSelected(index == selectedIndex_);
     if (itemRenderer) itemRenderer(index, entry.wrapper.get());
 }
 
 void UIList::OnItemClicked(void* key) {
     auto found = relay_->items.find(static_cast<QQuickItem*>(key));
     if (found == relay_->items.end() || found->second.item.isNull()) return;
+    if (singleSelection()) SetSelectedIndex(found->second.index);
     onClickItem.Call(found->second.wrapper.get());
+}
+
+bool UIList::singleSelection() const {
+    return impl().item && impl().item->property("selectionMode").toString() == QStringLiteral("single");
+}
+
+void UIList::SetSelectedIndex(int index) {
+    selectedIndex_ = index >= 0 ? index : -1;
+    ShowSelection();
+}
+
+void UIList::ShowSelection() {
+    if (!singleSelection()) return;
+    for (auto& [key, entry] : relay_->items) {
+        if (entry.item.isNull()) continue;
+        if (UIButton* button = entry.wrapper->asButton()) button->SetSelected(entry.index == selectedIndex_);
+    }
 }

@@ -40,9 +40,17 @@ public:
     // Index of an item object of this list, -1 for anything else.
     int ItemIndexOf(const UIObject* item) const;
 
+    // The selected item in "single" selection mode (a click selects; -1: none). Item buttons in
+    // view show it as their selected state, set before itemRenderer runs.
+    int selectedIndex() const { return selectedIndex_; }
+    void SetSelectedIndex(int index);
+
 private:
     struct Relay;
     void OnItemCreated(void* item, int index);
     void OnItemClicked(void* item);
+    void ShowSelection();
+    bool singleSelection() const;
     std::unique_ptr<Relay> relay_;
+    int selectedIndex_ = -1;
 };

@@ -57,7 +57,15 @@ void UIRoot::RemoveChild(const UIComponent* window) {
 }
 
 void UIRoot::RemoveChildren() {
-    while (!children_.empty()) RemoveChild(children_.back().get());
+    RemoveChildren(false);
+}
+
+void UIRoot::RemoveChildren(bool dispose) {
+    while (!children_.empty()) {
+        auto window = children_.back();
+        RemoveChild(window.get());
+        if (dispose) window->Dispose();
+    }
 }
 
 UIComponent* UIRoot::GetChildAt(int index) const {

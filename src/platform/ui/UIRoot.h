@@ -21,6 +21,8 @@ public:
     void AddChild(std::shared_ptr<UIComponent> window);
     void RemoveChild(const UIComponent* window);
     void RemoveChildren();
+    // The same, and with dispose every removed window is destroyed too (a scene change).
+    void RemoveChildren(bool dispose);
     int numChildren() const { return static_cast<int>(children_.size()); }
     // Null outside 0 .. numChildren() - 1.
     UIComponent* GetChildAt(int index) const;
@@ -54,6 +56,9 @@ public:
 
     // Once per frame after the runtime's frame: transitions, openings, toasts, textures.
     void Update();
+    // True while something of the UI moves on its own (a transition, an opening, a toast), so
+    // an idle frame loop knows it must keep drawing.
+    bool busy() const { return !playing_.empty() || !openings_.empty() || toastVisible_; }
 
     // Transitions register while playing.
     void AddPlaying(UITransition* transition);

@@ -150,3 +150,32 @@ TEST_F(UiListTest, NumItemsChangeRebuildsAndEmptyListHasNoFirstChild) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, HorizontalTabListSelectsTheClickedButtonItem) {
+    auto dialog = Show("h_TestDialog");
+    UIList* tabs = dialog->GetList("listTabs");
+    ASSERT_NE(tabs, nullptr);
+    tabs->itemRenderer = [](int index, UIObject* item) {
+        item->asButton()->SetTitle("Tab " + std::to_string(index));
+    };
+    std::vector<int> clicked;
+    tabs->onClickItem.Add([&](UIObject* item) { clicked.push_back(tabs->ItemIndexOf(item)); });
+    tabs->SetSelectedIndex(0);
+    tabs->SetNumItems(8);
+    Settle();
+    // 592 design pixels at 180 a tab: tabs 0 to 3 exist, side by side.
+    ASSERT_NE(tabs->GetItemInView(3), nullptr);
+    EXPECT_EQ(tabs->GetItemInView(4), nullptr);
+    EXPECT_GT(tabs->GetItemInView(1)->rootX(), tabs->GetItemInView(0)->rootX());
+    EXPECT_TRUE(tabs->GetItemInView(0)->asButton()->selected());
+
+    ClickAt(CentreOf(tabs->GetItemInView(2)));
+    EXPECT_EQ(clicked, std::vector<int>{2});
+    EXPECT_EQ(tabs->selectedIndex(), 2);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tabs->GetItemInView(i)->asButton()->selected(), i == 2) << i;
+    EXPECT_EQ(tabs->GetItemInView(2)->asButton()->title(), "Tab 2");
+}
+
+}  // namespace

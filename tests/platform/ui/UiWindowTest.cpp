@@ -133,6 +133,36 @@ TEST_F(UiTest, RootKeepsTheLastChildOnTop) {
     EXPECT_EQ(root.numChildren(), 0);
 }
 
+TEST_F(UiTest, RootIsBusyOnlyWhileSomethingMoves) {
+    auto window = Show("h_TestPanel");
+    EXPECT_FALSE(UIRoot::inst().busy());
+    UIRoot::inst().AddChild(window);  // opening again
+    EXPECT_TRUE(UIRoot::inst().busy());
+    Frame(0.2);
+    EXPECT_FALSE(UIRoot::inst().busy());
+    window->GetTransition("quit")->Play();
+    EXPECT_TRUE(UIRoot::inst().busy());
+    Frame(0.3);
+    EXPECT_FALSE(UIRoot::inst().busy());
+    UIRoot::inst().ShowToast("x");
+    EXPECT_TRUE(UIRoot::inst().busy());
+    Frame(2.0);
+    EXPECT_FALSE(UIRoot::inst().busy());
+}
+
+TEST_F(UiTest, RemovingChildrenWithDisposeDestroysTheWindows) {
+    auto kept = Show("h_TestPanel");
+    auto gone = Show("h_TestList");
+    UIRoot::inst().RemoveChildren(false);
+    EXPECT_TRUE(kept->isValid());
+    UIRoot::inst().AddChild(kept);
+    UIRoot::inst().AddChild(gone);
+    UIRoot::inst().RemoveChildren(true);
+    EXPECT_EQ(UIRoot::inst().numChildren(), 0);
+    EXPECT_TRUE(kept->isDisposed());
+    EXPECT_TRUE(gone->isDisposed());
+}
+
 TEST_F(UiTest, DisposedWindowTurnsItsWrappersInvalid) {
     auto window = Show("h_TestPanel");
     UIButton* button = window->GetButton("btnOuter");
