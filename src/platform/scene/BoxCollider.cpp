@@ -5,16 +5,17 @@
 #include <glm/matrix.hpp>
 
 #include "platform/runtime/GameObject.h"
+#include "platform/scene/AffineTransform.h"
 #include "platform/scene/RayIntersection.h"
 
 bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-    const glm::mat3 linear(toWorld);
+    const AffineTransform toWorld = AffineTransform::LocalToWorld(*transform());
+    const glm::mat3& linear = toWorld.linear;
     const float det = glm::determinant(linear);
     if (det == 0.0f || !std::isfinite(det)) return false;
-    const Matrix4x4 toLocal = glm::inverse(toWorld);
-    const Vector3 origin(toLocal * Vector4(ray.origin, 1.0f));
-    const Vector3 direction(toLocal * Vector4(ray.direction, 0.0f));
+    const glm::mat3 toLocal = glm::inverse(linear);
+    const Vector3 origin = toLocal * (ray.origin - toWorld.translation);
+    const Vector3 direction = toLocal * ray.direction;
     const Vector3 half = glm::abs(size_) * 0.5f;
     const Vector3 lo = center_ - half;
     const Vector3 hi = center_ + half;
@@ -39,6 +40,6 @@ bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hi
     localNormal[axis] = direction[axis] > 0.0f ? -1.0f : 1.0f;
     hit.point = ray.GetPoint(tEnter);
     hit.distance = tEnter;
-    hit.normal = glm::normalize(glm::transpose(glm::inverse(linear)) * localNormal);
+    hit.normal = glm::normalize(glm::transpose(toLocal) * localNormal);
     return true;
 }

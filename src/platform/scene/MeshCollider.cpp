@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include "platform/runtime/GameObject.h"
+#include "platform/scene/AffineTransform.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/RayIntersection.h"
@@ -32,14 +33,14 @@ MeshCollider::MeshCollider() {
 bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const Mesh* mesh = mesh_.get();
     if (!mesh || mesh->triangleCount() == 0 || !mesh->IndicesValid()) return false;
-    const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-    const glm::mat3 linear(toWorld);
+    const AffineTransform toWorld = AffineTransform::LocalToWorld(*transform());
+    const glm::mat3& linear = toWorld.linear;
     const float det = glm::determinant(linear);
     if (det == 0.0f || !std::isfinite(det)) return false;  // a collapsed object has no surface
-    const Matrix4x4 toLocal = glm::inverse(toWorld);
+    const glm::mat3 toLocal = glm::inverse(linear);
     // The same parameter t names the same point in both spaces, since the map is affine.
-    const Vector3 origin(toLocal * Vector4(ray.origin, 1.0f));
-    const Vector3 direction(toLocal * Vector4(ray.direction, 0.0f));
+    const Vector3 origin = toLocal * (ray.origin - toWorld.translation);
+    const Vector3 direction = toLocal * ray.direction;
 
     Vector3 lo, hi;
     paddedBounds(mesh->bounds(), lo, hi);
@@ -69,7 +70,7 @@ bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& h
     const Vector3 a = v[tri[k]], b = v[tri[k + 1]], c = v[tri[k + 2]];
     // Normals go to world space by the inverse transpose. That keeps the outside of a mesh its
     // outside under a mirroring scale too, which is why the front test is made in local space.
-    Vector3 normal = glm::normalize(glm::transpose(glm::inverse(linear)) * glm::cross(b - a, c - a));
+    Vector3 normal = glm::normalize(glm::transpose(toLocal) * glm::cross(b - a, c - a));
     if (glm::dot(normal, ray.direction) > 0.0f) normal = -normal;  // a back face, when allowed
 
     hit.point = ray.GetPoint(bestHit.t);
