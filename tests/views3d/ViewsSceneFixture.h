@@ -1,0 +1,209 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/SkinLayout.h"
+#include "platform/input/InputFeed.h"
+#include "platform/runtime/FakeClock.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Time.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/MaterialLibrary.h"
+#include "platform/scene/Screen.h"
+#include "shell/common/AndroidBridge.h"
+#include "shell/common/CommonUtils.h"
+#include "shell/common/Config.h"
+#include "shell/common/LoggingAndroidSide.h"
+#include "views3d/CharacterModelBuilder.h"
+#include "views3d/CharacterModelLayout.h"
+#include "views3d/EditorViewHost.h"
+#include "views3d/GestureControlLogic.h"
+#include "views3d/MainModuleLogic.h"
+#include "views3d/ModelMaterialRegistry.h"
+
+// The editor scene controller as far as the model views need it: the top window is whatever the
+// test says, the current whole model is the scene's Steve model, and the flat layout's calls are
+// counted (the flat views come with the flat editor).
+class TestEditorHost : public MonoBehaviour, public EditorViewHost {
+public:
+    std::optional<std::string> top = std::string(Config::THREE_D_ACTIVITY);
+    MainModuleLogic* mainModule = nullptr;
+    QuickColorTarget* quickColors = nullptr;
+    int planeTaps = 0;
+    int planeStrokeFrames = 0;
+    int planeStrokeEnds = 0;
+    int moduleMeshRefreshes = 0;
+
+    std::optional<std::string> topWindowName() const override { return top; }
+    MainModuleLogic* currentMainModuleLogic() override { return mainModule; }
+    PartModulePainter* currentPartModuleDrawLogic() override { return nullptr; }
+    void DrawPlane(bool isTap) override { ++(isTap ? planeTaps : planeStrokeFrames); }
+    void onEndPlaneLongPressed() override { ++planeStrokeEnds; }
+    void RefreshModuleMesh() override {
+        ++moduleMeshRefreshes;
+        if (mainModule) mainModule->refreshMeshState();
+    }
+    void RefreshModuleParteMesh() override {}
+    void RefreshPlaneMesh() override {}
+    QuickColorTarget* quickColorTarget(std::string_view windowName) override {
+        return windowName == Config::THREE_D_ACTIVITY ? quickColors : nullptr;
+    }
+};
+
+// A headless editor scene on the fake clock: the main camera at the origin looking along +z, the
+// controller object "MainActivity", the classic whole model in its rest pose carrying
+// MainModuleLogic, and the gesture recogniser. Touches go in through InputFeed, frames run with
+// Runtime::Frame.
+class ViewsSceneFixture : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    void SetUp() override {
+        clock = std::make_shared<FakeClock>(10.0);
+        Runtime::Reset(clock);
+        InputFeed::Reset();
+        Runtime::SetInputHook([] { InputFeed::BeginFrame(Time::timeAsDouble()); });
+        Screen::SetSize(720, 1280);
+        MaterialLibrary::Clear();
+        ModelMaterialRegistry::RegisterAll();
+        androidSide = std::make_shared<LoggingAndroidSide>();
+        AndroidBridge::SetSide(androidSide);
+        ResetConfig();
+
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        camera = cameraObject->AddComponent<Camera>();
+
+        host = GameObject::Create(Config::MAIN_ACTIVITY)->AddComponent<TestEditorHost>();
+        modelParent = GameObject::Create("MainModuleParent");
+        model = CharacterModelBuilder::Build(modelParent->transform(), true, "MainModule");
+        view = model.root->AddComponent<MainModuleLogic>();
+        host->mainModule = view;
+
+        gesture = GameObject::Create("GestureControl")->AddComponent<GestureControlLogic>();
+        gesture->SteveDrawModule = model.root;
+        Frame();  // Start of every behaviour
+    }
+
+    void TearDown() override {
+        AndroidBridge::SetSide(nullptr);
+        Runtime::SetInputHook(nullptr);
+        InputFeed::Reset();
+        Runtime::Reset();
+        MaterialLibrary::Clear();
+        ResetConfig();
+    }
+
+    static void ResetConfig() {
+        Config::IS_STEVE_SKIN = true;
+        Config::IS_SHOW_MESH = true;
+        Config::IS_MIRROR_DRAW = false;
+        Config::IS_OPEN_VIBRATE = true;
+        Config::IS_DRAW_SKIN_3D = true;
+        Config::MODULE_DRAW = true;
+        Config::MODULE_MOSAIC_DRAW = false;
+        Config::MODULE_CLEAR_COLOR = false;
+        Config::MODULE_FILL_COLOR = false;
+        Config::MODULE_GET_COLOR = false;
+        Config::PAINT_SIZE = 1;
+        Config::PAINT_MOSAIC_SIZE = 1;
+        Config::CLEAR_SIZE = 1;
+        for (bool* flag :
+             {&Config::HIDE_STEVE_HEAD, &Config::HIDE_STEVE_BODY, &Config::HIDE_STEVE_LEFT_ARM,
+              &Config::HIDE_STEVE_RIGHT_ARM, &Config::HIDE_STEVE_LEFT_LEG, &Config::HIDE_STEVE_RIGHT_LEG,
+              &Config::HIDE_ALEX_HEAD, &Config::HIDE_ALEX_BODY, &Config::HIDE_ALEX_LEFT_ARM,
+              &Config::HIDE_ALEX_RIGHT_ARM, &Config::HIDE_ALEX_LEFT_LEG, &Config::HIDE_ALEX_RIGHT_LEG}) {
+            *flag = true;
+        }
+        Config::TARGET_SCALE = Vector3(1.0f);
+        Config::MODULE_MOVE_VECTOR3 = Vector3(0.0f, 0.0f, 29.0f);
+        Config::MODULE_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
+        Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
+        Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
+    }
+
+    void Frame(double seconds = kFrame) {
+        clock->Advance(seconds);
+        Runtime::Frame();
+    }
+    void Frames(int count, double seconds = kFrame) {
+        for (int k = 0; k < count; ++k) Frame(seconds);
+    }
+
+    // A skin of one opaque colour, bound to the model.
+    std::shared_ptr<Texture2D> BindSkin(int size = 64, TextureFormat format = TextureFormat::RGBA32) {
+        auto skin = std::make_shared<Texture2D>(size, size, format);
+        std::vector<Color32> pixels(static_cast<std::size_t>(size * size), kSkinColor);
+        skin->SetPixels32(pixels);
+        // As the 3D editor window does when it opens: bind, then apply the layer and the part flags.
+        view->setTextutreSkin(skin);
+        view->modulePartShowOrHide();
+        return skin;
+    }
+
+    // The screen point where the centre of the head's front face (base or overlay box) shows.
+    Vector2 HeadFrontOnScreen(bool cloth = false) const {
+        const CharacterPartSpec* head = CharacterModelLayout::FindPart(true, "Head");
+        const Vector3 centre = CharacterModelLayout::Centre(*head);
+        const Vector3 size = CharacterModelLayout::Size(*head, cloth);
+        const Vector3 world =
+            model.root->transform()->TransformPoint(centre + Vector3(0.0f, 0.0f, size.z * 0.5f));
+        return Vector2(camera->WorldToScreenPoint(world));
+    }
+
+    // The first touch after the recogniser starts can only rotate; this one lands off the model.
+    void WarmUpTouch() {
+        InputFeed::BeginTouch(0, Vector2(5.0f, 5.0f));
+        Frame();
+        InputFeed::EndTouch(0, Vector2(5.0f, 5.0f));
+        Frame();
+    }
+
+    void Tap(Vector2 point) {
+        InputFeed::BeginTouch(0, point);
+        Frame();
+        InputFeed::EndTouch(0, point);
+        Frame();
+    }
+
+    // Texels whose colour differs from the plain skin colour.
+    static std::vector<glm::ivec2> ChangedTexels(const Texture2D& texture) {
+        std::vector<glm::ivec2> changed;
+        for (int y = 0; y < texture.height(); ++y) {
+            for (int x = 0; x < texture.width(); ++x) {
+                if (!(texture.GetPixel32(x, y) == kSkinColor)) changed.push_back({x, y});
+            }
+        }
+        return changed;
+    }
+
+    static bool Inside(const SkinElement& rect, glm::ivec2 p) {
+        return p.x >= rect.GetX() && p.x < rect.GetX() + rect.GetWidth() && p.y >= rect.GetY() &&
+               p.y < rect.GetY() + rect.GetHeigth();
+    }
+
+    int Vibrations() const {
+        int count = 0;
+        for (const std::string& call : androidSide->calls()) count += call == "vibration" ? 1 : 0;
+        return count;
+    }
+
+    std::size_t UndoSteps() const { return view->skinTools ? view->skinTools->history().undoCount() : 0; }
+
+    static constexpr Color32 kSkinColor{90, 120, 150, 255};
+
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<LoggingAndroidSide> androidSide;
+    Camera* camera = nullptr;
+    TestEditorHost* host = nullptr;
+    GameObject* modelParent = nullptr;
+    CharacterModelObjects model;
+    MainModuleLogic* view = nullptr;
+    GestureControlLogic* gesture = nullptr;
+};
