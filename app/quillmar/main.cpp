@@ -1,11 +1,32 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/quillmar/AppOptions.h"
+#include "app/quillmar/QuillmarApp.h"
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    QQuickWindow window;
-    window.setTitle("Quillmar");
-    window.resize(450, 800);
-    window.show();
-    return app.exec();
+    const AppOptions options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+        std::fputs(AppOptions::HelpText().c_str(), stdout);
+        return 0;
+    }
+    for (const auto& warning : options.warnings) std::fprintf(stderr, "quillmar: %s\n", warning.c_str());
+    if (!options.errors.empty()) {
+        for (const auto& error : options.errors) std::fprintf(stderr, "quillmar: %s\n", error.c_str());
+        std::fputs("Try 'quillmar --help'.\n", stderr);
+        return 2;
+    }
+    // The scene is drawn with OpenGL under the UI, and one frame of the app is one frame of the
+    // window: the scene graph renders on the main thread.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication::setApplicationName(QuillmarApp::kAppName);
+    QGuiApplication::setOrganizationName(QuillmarApp::kAppName);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    QuillmarApp quillmar(options);
+    return quillmar.Run();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/common/AppSettings.h"
+
+// The command line of the `quillmar` executable. The installation's settings (market address and
+// the like) are read by AppSettings from the settings file and its own options; the rest is here.
+struct AppOptions {
+    bool help = false;
+    std::string dataDir;   // empty: the platform's per-user folder
+    std::string cacheDir;  // empty: the platform's per-user cache folder
+    std::string scene;     // empty: the start scene
+    std::optional<int> switchMark;
+    std::string screenshot;  // a PNG of the window after `frames` frames, then quit
+    int frames = kDefaultFrames;
+    std::string deniedPermissions;  // comma-separated, "*" for all
+    AppSettings settings;
+    // Mistakes on the command line; the app prints them and stops.
+    std::vector<std::string> errors;
+    // Problems in the settings file or values; printed, the defaults stay.
+    std::vector<std::string> warnings;
+
+    static constexpr int kDefaultFrames = 30;
+    static constexpr const char* kSettingsFileName = "settings.conf";
+
+    // `args` without the program name.
+    static AppOptions Parse(const std::vector<std::string>& args);
+    static std::string HelpText();
+};

@@ -1,0 +1,171 @@
+#include "app/quillmar/QuillmarApp.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/quillmar/StartupScene.h"
+#include "platform/device/DesktopAndroidSide.h"
+#include "platform/device/GalleryPicker.h"
+#include "platform/device/Permission.h"
+#include "platform/device/StageToastSink.h"
+#include "platform/input/InputFeed.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/FrameLoop.h"
+#include "platform/render/SceneDrawListBuilder.h"
+#include "platform/render/SceneUnderlay.h"
+#include "platform/render/WindowInput.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/DOTween.h"
+#include "platform/runtime/Debug.h"
+#include "platform/runtime/RealClock.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/World.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/UIPackage.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UiStage.h"
+#include "shell/common/AndroidBridge.h"
+#include "shell/common/Config.h"
+
+namespace {
+
+// The window background around the UI (deep slate); the scene paints its own background.
+const QColor kWindowColour(0x1B, 0x1F, 0x2A);
+
+void QueueQuit() {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
+    Application::SetFolders(
+        options.dataDir.empty() ? Application::DefaultDataPath(kAppName) : options.dataDir,
+        options.cacheDir.empty() ? Application::DefaultCachePath(kAppName) : options.cacheDir);
+    PlayerPrefs::Open();
+    options.settings.Apply();
+    Permission::SetDeniedFromText(options.deniedPermissions);
+    Runtime::Reset(std::make_shared<RealClock>());
+
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setTitle(kAppName);
+    window_->setColor(kWindowColour);
+    window_->setMinimumSize(QSize(kMinWidth, kMinHeight));
+    RestoreWindowSize();
+
+    if (UIPackage::AddPackage(std::string("FGUI/") + Config::UI_PACKAGE).empty()) {
+        Debug::LogError("The UI package FGUI/Quillmar is missing from the build");
+    }
+    stage_ = std::make_unique<UiStage>(window_.get(), &engine_);
+    toasts_ = std::make_unique<StageToastSink>(stage_.get());
+
+    underlay_ = new SceneUnderlay(window_.get(), [](DrawList& list, TextureUploadCache& textures) {
+        SceneDrawListBuilder::Build(list, textures);
+    });
+    loop_ = new FrameLoop(window_.get());
+    loop_->SetFrameWork([this] { RunFrame(); });
+    loop_->SetBusyCheck([this] { return Busy(); });
+    input_ = new WindowInput(window_.get());
+    input_->SetUiHitTest([this](QPointF at) { return stage_->IsInteractiveAt(at); });
+    input_->SetActivityCallback([this] { loop_->Wake(); });
+    Runtime::SetInputHook([this] { input_->FeedFrame(Time::timeAsDouble()); });
+
+    picker_ = std::make_unique<GalleryPicker>(&engine_, window_.get());
+    side_ = std::make_shared<DesktopAndroidSide>(picker_.get());
+    side_->SetAfterDelivery([this] { loop_->Wake(); });
+    AndroidBridge::SetSide(side_);
+
+    Application::SetQuitHandler(QueueQuit);
+    Application::SetOpenUrlHandler(
+        [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); });
+    QObject::connect(window_.get(), &QWindow::widthChanged, [this] { RememberWindowSize(); });
+    QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
+    StartupScene::Register();
+}
+
+QuillmarApp::~QuillmarApp() {
+    Runtime::SetInputHook(nullptr);
+    AndroidBridge::SetSide(nullptr);
+    Application::SetQuitHandler(nullptr);
+    Application::SetOpenUrlHandler(nullptr);
+    side_.reset();
+    picker_.reset();
+    toasts_.reset();
+    stage_.reset();
+    window_.reset();
+}
+
+void QuillmarApp::RestoreWindowSize() {
+    int width = PlayerPrefs::GetInt(kWidthKey, kDefaultWidth);
+    int height = PlayerPrefs::GetInt(kHeightKey, kDefaultHeight);
+    QSize limit(4096, 4096);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) limit = screen->availableSize();
+    // A remembered size that no longer fits (another screen, a broken store) falls back safely.
+    width = std::clamp(width, kMinWidth, std::max(kMinWidth, limit.width()));
+    height = std::clamp(height, kMinHeight, std::max(kMinHeight, limit.height()));
+    window_->resize(width, height);
+}
+
+void QuillmarApp::RememberWindowSize() {
+    if (!window_ || !window_->isVisible()) return;
+    PlayerPrefs::SetInt(kWidthKey, window_->width());
+    PlayerPrefs::SetInt(kHeightKey, window_->height());
+}
+
+bool QuillmarApp::StartScene() {
+    if (options_.switchMark) Config::SCENES_SWITCH_MARK = *options_.switchMark;
+    const std::string scene = options_.scene.empty() ? StartupScene::kStartScene : options_.scene;
+    if (!SceneManager::HasScene(scene)) {
+        std::fprintf(stderr, "quillmar: unknown scene '%s'\n", scene.c_str());
+        return false;
+    }
+    SceneManager::LoadScene(scene);
+    return true;
+}
+
+void QuillmarApp::RunFrame() {
+    const qreal ratio = window_->effectiveDevicePixelRatio();
+    Screen::SetSize(static_cast<int>(window_->width() * ratio), static_cast<int>(window_->height() * ratio));
+    Runtime::Frame();  // input first, through the input hook
+    stage_->Update();
+    PlayerPrefs::Update(Time::realtimeSinceStartupAsDouble());
+}
+
+bool QuillmarApp::Busy() const {
+    World& world = World::Get();
+    return input_->busy() || world.invokes().size() > 0 || world.routines().size() > 0 ||
+           DOTween::TotalPlayingTweens() > 0 || SceneManager::GetPendingScene().IsValid() ||
+           UIRoot::inst().toastVisible();
+}
+
+void QuillmarApp::TakeScreenshot() {
+    const QImage image = window_->grabWindow();
+    if (image.isNull() || !image.save(QString::fromStdString(options_.screenshot), "PNG")) {
+        std::fprintf(stderr, "quillmar: could not write the screenshot %s\n", options_.screenshot.c_str());
+        exitCode_ = 1;
+    }
+    QueueQuit();
+}
+
+int QuillmarApp::Run() {
+    if (!StartScene()) return 2;
+    window_->show();
+    if (!options_.screenshot.empty()) {
+        loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });
+    }
+    loop_->Wake();
+    const int code = QGuiApplication::exec();
+    loop_->Stop();
+    RememberWindowSize();
+    Runtime::Shutdown();
+    if (!PlayerPrefs::Save()) Debug::LogError("The preferences could not be saved at exit");
+    return exitCode_ != 0 ? exitCode_ : code;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include "app/quillmar/AppOptions.h"
+
+class DesktopAndroidSide;
+class FrameLoop;
+class GalleryPicker;
+class SceneUnderlay;
+class StageToastSink;
+class UiStage;
+class WindowInput;
+
+// The running application: the window with the scene renderer under the UI stage, the frame loop,
+// the input, the device side and the preference store, from start-up to a clean exit.
+class QuillmarApp {
+public:
+    static constexpr const char* kAppName = "Quillmar";
+    static constexpr int kDefaultWidth = 450;
+    static constexpr int kDefaultHeight = 800;
+    static constexpr int kMinWidth = 270;
+    static constexpr int kMinHeight = 480;
+    // Preference keys of the remembered window size.
+    static constexpr const char* kWidthKey = "quillmar.window.width";
+    static constexpr const char* kHeightKey = "quillmar.window.height";
+
+    explicit QuillmarApp(const AppOptions& options);
+    ~QuillmarApp();
+
+    // Runs until the window closes or the app quits; the exit code.
+    int Run();
+
+private:
+    bool StartScene();
+    void RunFrame();
+    bool Busy() const;
+    void RestoreWindowSize();
+    void RememberWindowSize();
+    void TakeScreenshot();
+
+    const AppOptions& options_;
+    int exitCode_ = 0;
+    QQmlEngine engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<UiStage> stage_;
+    std::unique_ptr<StageToastSink> toasts_;
+    std::unique_ptr<GalleryPicker> picker_;
+    std::shared_ptr<DesktopAndroidSide> side_;
+    SceneUnderlay* underlay_ = nullptr;  // children of the window
+    FrameLoop* loop_ = nullptr;
+    WindowInput* input_ = nullptr;
+};
