@@ -11,6 +11,7 @@
 #include "platform/ui/UILoader.h"
 #include "platform/ui/UIObjectImpl.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextInput.h"
 #include "platform/ui/UITransition.h"
@@ -81,6 +82,11 @@ UIComboBox* UIComponent::GetComboBox(const std::string& name) {
 UIList* UIComponent::GetList(const std::string& name) {
     UIObject* child = GetChild(name);
     return child ? child->asList() : nullptr;
+}
+
+UISlider* UIComponent::GetSlider(const std::string& name) {
+    UIObject* child = GetChild(name);
+    return child ? child->asSlider() : nullptr;
 }
 
 UIController* UIComponent::GetController(const std::string& name) {

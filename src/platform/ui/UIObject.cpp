@@ -9,6 +9,7 @@
 #include "platform/ui/UIList.h"
 #include "platform/ui/UILoader.h"
 #include "platform/ui/UIObjectImpl.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextInput.h"
 
@@ -122,4 +123,7 @@ UIComboBox* UIObject::asComboBox() {
 }
 UIList* UIObject::asList() {
     return dynamic_cast<UIList*>(this);
+}
+UISlider* UIObject::asSlider() {
+    return dynamic_cast<UISlider*>(this);
 }

@@ -12,6 +12,7 @@ class UIComponent;
 class UIGraph;
 class UIList;
 class UILoader;
+class UISlider;
 class UITextField;
 class UITextInput;
 
@@ -63,6 +64,7 @@ public:
     UILoader* asLoader();
     UIComboBox* asComboBox();
     UIList* asList();
+    UISlider* asSlider();
 
     Impl& impl() const { return *impl_; }
 

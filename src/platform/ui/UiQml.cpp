@@ -14,6 +14,7 @@
 #include "platform/ui/UIList.h"
 #include "platform/ui/UILoader.h"
 #include "platform/ui/UIObjectImpl.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextInput.h"
 
@@ -29,11 +30,6 @@ QQmlEngine*& ownEngine() {
     return engine;
 }
 
-// A plain UIObject for kinds without methods of their own (sliders).
-class UIPlainObject : public UIObject {
-public:
-    UIPlainObject(std::unique_ptr<Impl> impl, UIKind kind) : UIObject(std::move(impl), kind) {}
-};
 }  // namespace
 
 QQmlEngine* UiQml::engine() {
@@ -112,7 +108,7 @@ std::unique_ptr<UIObject> UiQml::Wrap(QQuickItem* item, bool owns) {
         case UIKind::List:
             return std::make_unique<UIList>(std::move(impl));
         case UIKind::Slider:
-            return std::make_unique<UIPlainObject>(std::move(impl), UIKind::Slider);
+            return std::make_unique<UISlider>(std::move(impl));
         default:
             return std::make_unique<UIComponent>(std::move(impl), UIKind::Component, owns);
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/UIComboBox.h"
 #include "platform/ui/UIGraph.h"
 #include "platform/ui/UILoader.h"
+#include "platform/ui/UISlider.h"
 #include "platform/ui/UITextInput.h"
 
 namespace {
@@ -76,6 +77,34 @@ TEST_F(UiTest, ComboBoxStartsWithNothingChosenAndReportsUserPicks) {
     EXPECT_EQ(box->selectedIndex(), 1);
     box->SetItems({"All"});
     EXPECT_EQ(box->selectedIndex(), -1);
+}
+
+TEST_F(UiTest, SliderReportsUserMovesAndClampsCodeValues) {
+    auto window = Show("h_TestPanel");
+    UISlider* slider = window->GetSlider("sliderRed");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_DOUBLE_EQ(slider->value(), 0.5);
+    int changes = 0;
+    slider->onChanged.Add([&] { ++changes; });
+    struct Case {
+        double set, expected;
+    };
+    for (const Case& c : std::vector<Case>{{0.25, 0.25}, {1.5, 1.0}, {-2.0, 0.0}}) {
+        slider->SetValue(c.set);
+        EXPECT_DOUBLE_EQ(slider->value(), c.expected) << c.set;
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(stage_->IsInteractiveAt(QPointF(CentreOf(slider))));
+
+    // Dragging the handle from the left end to the right end.
+    QQuickItem* item = slider->impl().item;
+    const QPoint left = item->mapToScene(QPointF(24, item->height() / 2)).toPoint();
+    const QPoint right = item->mapToScene(QPointF(item->width() - 4, item->height() / 2)).toPoint();
+    QTest::mousePress(window_.get(), Qt::LeftButton, Qt::NoModifier, left);
+    for (int i = 1; i <= 10; ++i) QTest::mouseMove(window_.get(), left + (right - left) * i / 10);
+    QTest::mouseRelease(window_.get(), Qt::LeftButton, Qt::NoModifier, right);
+    EXPECT_GT(slider->value(), 0.95);
+    EXPECT_GT(changes, 0);
 }
 
 TEST_F(UiTest, GraphFillColourRoundTripsThroughBytes) {
