@@ -121,3 +121,40 @@ void BM_PartWorldAffine(benchmark::State& state) {
 BENCHMARK(BM_PartWorldAffine);
 
 }  // namespace
+
+namespace {
+
+// The flat editor's largest grid: a 16 x 24 face of a 128-pixel skin in two layers, one quad
+// collider per cell, the overlay layer one unit nearer the camera.
+void BM_RaycastFlatLayout(benchmark::State& state) {
+    Runtime::Reset(std::make_shared<FakeClock>());
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag(Camera::kMainCameraTag);
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    GameObject* holder = GameObject::Create("PlaneParent");
+    holder->transform()->SetLocalScale(Vector3(1.2f));
+    const float pitch = 0.2f;
+    for (const float z : {10.0f, 9.0f}) {
+        GameObject* layer = GameObject::Create("PixelParent", holder->transform());
+        layer->transform()->SetLocalPosition(Vector3(0, 0, z));
+        for (int i = 0; i < 16; ++i) {
+            for (int j = 0; j < 24; ++j) {
+                GameObject* cell = GameObject::Create("Pixel", layer->transform());
+                cell->SetTag("Pixel");
+                cell->transform()->SetLocalPosition(Vector3(i * pitch - 1.5f, j * pitch - 2.3f, 0));
+                cell->transform()->SetLocalScale(Vector3(pitch, pitch, 1));
+                cell->AddComponent<MeshFilter>(MeshPrimitives::Quad());
+                cell->AddComponent<MeshRenderer>();
+                cell->AddComponent<MeshCollider>();
+            }
+        }
+    }
+    const Ray ray = camera->ScreenPointToRay(Vector2(360, 640));
+    RaycastHit hit;
+    if (!Physics::Raycast(ray, hit)) state.SkipWithError("the ray misses the grid");
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(ray, hit));
+    Runtime::Reset(std::make_shared<FakeClock>());
+}
+BENCHMARK(BM_RaycastFlatLayout);
+
+}  // namespace

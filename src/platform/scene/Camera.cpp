@@ -7,8 +7,9 @@
 
 namespace {
 std::vector<Camera*>& registry() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: objects still alive when the program exits unregister after statics are gone.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
 }
 }  // namespace
 

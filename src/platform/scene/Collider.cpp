@@ -6,8 +6,9 @@
 
 namespace {
 std::vector<Collider*>& registry() {
-    static std::vector<Collider*> colliders;
-    return colliders;
+    // Never destroyed: objects still alive when the program exits unregister after statics are gone.
+    static auto* colliders = new std::vector<Collider*>();
+    return *colliders;
 }
 }  // namespace
 

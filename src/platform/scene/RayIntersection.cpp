@@ -15,15 +15,20 @@ bool RayIntersection::Triangle(const Vector3& origin, const Vector3& direction, 
     if (det == 0.0f || !std::isfinite(det)) return false;
     if (frontOnly && det < 0.0f) return false;
     const float inverse = 1.0f / det;
+    // Edges are widened by a hair so that a ray through an edge shared by two triangles (or two
+    // neighbouring meshes) hits at least one of them despite rounding.
+    constexpr float kEdge = 1e-5f;
     const Vector3 s = origin - a;
     const float u = glm::dot(s, p) * inverse;
-    if (u < 0.0f || u > 1.0f) return false;
+    if (u < -kEdge || u > 1.0f + kEdge) return false;
     const Vector3 q = glm::cross(s, edge1);
     const float v = glm::dot(direction, q) * inverse;
-    if (v < 0.0f || u + v > 1.0f) return false;
+    if (v < -kEdge || u + v > 1.0f + kEdge) return false;
     const float t = glm::dot(edge2, q) * inverse;
     if (t < 0.0f) return false;
-    hit = {t, u, v};
+    // Report the point inside the triangle, so interpolated values stay within its corners'.
+    const float uIn = std::clamp(u, 0.0f, 1.0f);
+    hit = {t, uIn, std::clamp(v, 0.0f, 1.0f - uIn)};
     return true;
 }
 

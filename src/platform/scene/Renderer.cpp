@@ -6,8 +6,9 @@
 
 namespace {
 std::vector<Renderer*>& registry() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
+    // Never destroyed: objects still alive when the program exits unregister after statics are gone.
+    static auto* renderers = new std::vector<Renderer*>();
+    return *renderers;
 }
 }  // namespace
 

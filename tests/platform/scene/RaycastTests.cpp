@@ -346,3 +346,40 @@ TEST_F(SceneTest, BoxColliderReportsEntryFaceWithoutUv) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flat editor's grid: neighbouring cells are separate quads. A ray through a shared edge or
+// corner must hit one of them, with a texture coordinate inside 0..1.
+TEST_F(SceneTest, RaysThroughSharedCellEdgesAlwaysHit) {
+    GameObject* holder = GameObject::Create("PlaneParent");
+    holder->transform()->SetLocalScale(Vector3(1.2f));
+    GameObject* layer = GameObject::Create("PixelParent", holder->transform());
+    layer->transform()->SetLocalPosition(Vector3(0, 0, 10));
+    const float pitch = 0.2f;
+    const int cells = 6;
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            GameObject* cell = MakeMeshObject("Pixel", MeshPrimitives::Quad(), layer->transform());
+            cell->transform()->SetLocalPosition(Vector3((i - 2.5f) * pitch, (j - 2.5f) * pitch, 0));
+            cell->transform()->SetLocalScale(Vector3(pitch, pitch, 1));
+        }
+    }
+    int checked = 0;
+    // Every corner and edge midpoint strictly inside the grid, in world units.
+    for (int a = 1; a < cells * 2; ++a) {
+        for (int b = 1; b < cells * 2; ++b) {
+            const Vector3 target((a - cells) * pitch * 0.5f * 1.2f, (b - cells) * pitch * 0.5f * 1.2f, 12);
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(Ray(Vector3(0), target), hit)) << a << "," << b;
+            EXPECT_GE(hit.textureCoord.x, 0.0f);
+            EXPECT_LE(hit.textureCoord.x, 1.0f);
+            EXPECT_GE(hit.textureCoord.y, 0.0f);
+            EXPECT_LE(hit.textureCoord.y, 1.0f);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 121);
+}
+
+}  // namespace
