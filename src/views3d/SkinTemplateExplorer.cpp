@@ -28,6 +28,7 @@ constexpr Color32 kTrousers = Rgb(0xC4A36E);
 constexpr Color32 kBoots = Rgb(0x6E452C);
 constexpr Color32 kSole = Rgb(0x3A281C);
 constexpr Color32 kBootCuff = Rgb(0x946443);
+constexpr Color32 kPack = Rgb(0x9A6440);
 
 constexpr const char* kFace64[] = {
     "HHHHHHHH", "HHHHHhHH", "HSSHHHHH", "SWISSIWS", "SSSSSSSS", "SBSSSSBS", "SSSMMSSS", "SSSSSSSS",
@@ -117,13 +118,30 @@ Color32 shirt(const TemplatePixel& p) {
     return Fabric(kShirt, p, 23, 5);
 }
 
+// A small leather backpack: a flap with an amber buckle over a pocket, stitched at 128 pixels.
+Color32 backpack(const TemplatePixel& p) {
+    const float u = p.u(), v = p.v();
+    if (u < 1.0f || u > 7.0f || v < 1.0f || v > 9.0f) return kNone;
+    const bool border = u < 1.0f + 1.0f / p.r || u > 7.0f - 1.0f / p.r || v > 9.0f - 1.0f / p.r;
+    const bool flap = v < 4.0f;
+    if (std::fabs(u - 4.0f) < 0.5f + 0.5f / p.r && v > 3.0f && v < 4.5f) return kBuckle;
+    Color32 c = Fabric(kPack, p, 35, 5);
+    if (flap) c = Tone(c, v > 4.0f - 1.0f / p.r ? -30 : 10);
+    if (border) c = Tone(c, -22);
+    if (p.fine() && !border && !flap && (p.x + p.y) % 2 == 0 && (p.y == 16 || p.x == 3 || p.x == 12))
+        c = Tone(c, 24);
+    return c;
+}
+
 // The jacket over the shirt: open in front, drawstrings, pockets, a ribbed hem.
 Color32 jacket(const TemplatePixel& p) {
     if (p.slot == F::Bottom) return kNone;
     const float du = std::fabs(p.u() - 4.0f);
     if (p.slot == F::Front && du < 1.0f) return kNone;
     Color32 c = Fabric(kHood, p, 31);
-    if (p.slot == F::Top) return c;
+    // The backpack's straps run over the shoulders.
+    if (p.slot == F::Top)
+        return std::fabs(std::fabs(p.u() - 4.0f) - 2.5f) < 0.5f ? Fabric(kPack, p, 32, 3) : c;
     // The jacket ends above the belt with a ribbed hem.
     if (p.v() > 11.0f) return kNone;
     if (p.v() > 10.0f) return Tone(c, (p.x % 2) ? -26 : -16);
@@ -136,8 +154,9 @@ Color32 jacket(const TemplatePixel& p) {
         const bool pocket = du > 2.0f && p.v() > 7.5f && p.v() < 10.0f;
         if (pocket) return Tone(c, p.v() < 8.0f + 1.0f / p.r ? 18 : -30);
     }
-    // A yoke seam across the shoulders at 128 pixels.
-    if (p.slot == F::Back && p.fine() && p.y == 6) c = Tone(c, 16);
+    if (p.slot == F::Back) {
+        if (const Color32 pack = backpack(p); pack.a != 0) return pack;
+    }
     return c;
 }
 
