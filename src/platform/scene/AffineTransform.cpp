@@ -2,15 +2,17 @@
 
 #include "platform/runtime/Transform.h"
 
-AffineTransform AffineTransform::LocalToWorld(const Transform& transform) {
-    glm::mat3 local = glm::mat3_cast(transform.localRotation());
+AffineTransform AffineTransform::Local(const Transform& transform) {
+    glm::mat3 linear = glm::mat3_cast(transform.localRotation());
     const Vector3& s = transform.localScale();
-    local[0] *= s.x;
-    local[1] *= s.y;
-    local[2] *= s.z;
-    AffineTransform own{local, transform.localPosition()};
+    linear[0] *= s.x;
+    linear[1] *= s.y;
+    linear[2] *= s.z;
+    return {linear, transform.localPosition()};
+}
+
+AffineTransform AffineTransform::LocalToWorld(const Transform& transform) {
+    const AffineTransform local = Local(transform);
     const Transform* parent = transform.parent();
-    if (!parent) return own;
-    const AffineTransform up = LocalToWorld(*parent);
-    return {up.linear * own.linear, up.MultiplyPoint(own.translation)};
+    return parent ? LocalToWorld(*parent).Compose(local) : local;
 }

@@ -13,8 +13,15 @@ struct AffineTransform {
     glm::mat3 linear{1.0f};
     Vector3 translation{0.0f};
 
+    // The object's map into its parent's space (position, rotation, scale).
+    static AffineTransform Local(const Transform& transform);
     // The object's local-to-world map (equal to Transform::localToWorldMatrix()).
     static AffineTransform LocalToWorld(const Transform& transform);
+
+    // This map after `inner`: p -> this(inner(p)).
+    AffineTransform Compose(const AffineTransform& inner) const {
+        return {linear * inner.linear, MultiplyPoint(inner.translation)};
+    }
 
     Vector3 MultiplyPoint(const Vector3& p) const { return linear * p + translation; }
     Vector3 MultiplyVector(const Vector3& v) const { return linear * v; }

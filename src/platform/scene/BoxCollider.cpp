@@ -8,8 +8,8 @@
 #include "platform/scene/AffineTransform.h"
 #include "platform/scene/RayIntersection.h"
 
-bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const AffineTransform toWorld = AffineTransform::LocalToWorld(*transform());
+bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, const AffineTransform& toWorld,
+                               RaycastHit& hit) const {
     const glm::mat3& linear = toWorld.linear;
     const float det = glm::determinant(linear);
     if (det == 0.0f || !std::isfinite(det)) return false;

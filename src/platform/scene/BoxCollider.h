@@ -15,7 +15,8 @@ public:
     void SetSize(const Vector3& size) { size_ = size; }
 
 protected:
-    bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    bool RaycastShape(const Ray& ray, float maxDistance, const AffineTransform& toWorld,
+                      RaycastHit& hit) const override;
 
 private:
     Vector3 center_{0.0f};

@@ -25,9 +25,14 @@ const std::vector<Collider*>& Collider::all() {
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
+    return RaycastAt(ray, hit, maxDistance, AffineTransform::LocalToWorld(*transform()));
+}
+
+bool Collider::RaycastAt(const Ray& ray, RaycastHit& hit, float maxDistance,
+                         const AffineTransform& toWorld) const {
     if (ray.direction == Vector3(0.0f) || !(maxDistance >= 0.0f)) return false;
     RaycastHit found;
-    if (!RaycastShape(ray, maxDistance, found)) return false;
+    if (!RaycastShape(ray, maxDistance, toWorld, found)) return false;
     found.collider = const_cast<Collider*>(this);
     found.gameObject = gameObject();
     found.transform = transform();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/runtime/Component.h"
+#include "platform/scene/AffineTransform.h"
 #include "platform/scene/Ray.h"
 #include "platform/scene/RaycastHit.h"
 
@@ -24,10 +25,14 @@ public:
 
 protected:
     Collider();
-    // The nearest hit of the world-space ray within maxDistance; fills everything but the
-    // collider, object and transform fields.
-    virtual bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+    // The nearest hit of the world-space ray within maxDistance, with `toWorld` the object's
+    // local-to-world map; fills everything but the collider, object and transform fields.
+    virtual bool RaycastShape(const Ray& ray, float maxDistance, const AffineTransform& toWorld,
+                              RaycastHit& hit) const = 0;
 
 private:
+    friend class Physics;
+    bool RaycastAt(const Ray& ray, RaycastHit& hit, float maxDistance, const AffineTransform& toWorld) const;
+
     bool enabled_ = true;
 };

@@ -30,10 +30,10 @@ MeshCollider::MeshCollider() {
     }
 }
 
-bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, const AffineTransform& toWorld,
+                                RaycastHit& hit) const {
     const Mesh* mesh = mesh_.get();
     if (!mesh || mesh->triangleCount() == 0 || !mesh->IndicesValid()) return false;
-    const AffineTransform toWorld = AffineTransform::LocalToWorld(*transform());
     const glm::mat3& linear = toWorld.linear;
     const float det = glm::determinant(linear);
     if (det == 0.0f || !std::isfinite(det)) return false;  // a collapsed object has no surface

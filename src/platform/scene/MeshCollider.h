@@ -17,7 +17,8 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
 protected:
-    bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+    bool RaycastShape(const Ray& ray, float maxDistance, const AffineTransform& toWorld,
+                      RaycastHit& hit) const override;
 
 private:
     std::shared_ptr<Mesh> mesh_;

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/scene/Collider.h"
+#include "platform/scene/WorldMapCache.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ bool takesPart(const Collider* c, int layerMask) {
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     bool found = false;
     RaycastHit candidate;
+    WorldMapCache maps;
     for (const Collider* c : Collider::all()) {
         if (!takesPart(c, layerMask)) continue;
         // Each later collider only has to beat the nearest hit so far.
-        if (!c->Raycast(ray, candidate, maxDistance)) continue;
+        if (!c->RaycastAt(ray, candidate, maxDistance, maps.LocalToWorld(*c->transform()))) continue;
         if (found && candidate.distance >= hit.distance) continue;
         hit = candidate;
         maxDistance = candidate.distance;
@@ -41,8 +43,11 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
     std::vector<RaycastHit> hits;
     RaycastHit candidate;
+    WorldMapCache maps;
     for (const Collider* c : Collider::all()) {
-        if (takesPart(c, layerMask) && c->Raycast(ray, candidate, maxDistance)) hits.push_back(candidate);
+        if (!takesPart(c, layerMask)) continue;
+        if (c->RaycastAt(ray, candidate, maxDistance, maps.LocalToWorld(*c->transform())))
+            hits.push_back(candidate);
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -2,6 +2,7 @@
 
 #include "SceneTestSupport.h"
 #include "platform/scene/AffineTransform.h"
+#include "platform/scene/WorldMapCache.h"
 
 namespace {
 
@@ -33,6 +34,33 @@ TEST_F(SceneTest, AffineWorldMapMatchesTheTransformMatrix) {
             const float tolerance = 1e-4f * (1.0f + glm::length(expected));
             ExpectNear(fast.MultiplyPoint(p), expected, tolerance, "point");
             ExpectNear(fast.MultiplyVector(p), Vector3(reference * Vector4(p, 0.0f)), tolerance, "vector");
+        }
+    }
+}
+
+// One cache across siblings and cousins gives each object its own map.
+TEST_F(SceneTest, WorldMapCacheKeepsEveryObjectsOwnMap) {
+    GameObject* root = GameObject::Create("Root");
+    root->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
+    root->transform()->SetLocalScale(Vector3(21));
+    std::vector<Transform*> leaves;
+    for (int branch = 0; branch < 3; ++branch) {
+        GameObject* mid = GameObject::Create("Mid", root->transform());
+        mid->transform()->SetLocalPosition(Vector3(branch, 0, 0));
+        mid->transform()->SetLocalEulerAngles(Vector3(branch * 30.0f, 0, 0));
+        for (int leaf = 0; leaf < 3; ++leaf) {
+            GameObject* go = GameObject::Create("Leaf", mid->transform());
+            go->transform()->SetLocalPosition(Vector3(0, leaf, 1));
+            go->transform()->SetLocalScale(Vector3(1.0f + leaf));
+            leaves.push_back(go->transform());
+        }
+    }
+    WorldMapCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Transform* t : leaves) {
+            const Vector3 expected(t->localToWorldMatrix() * Vector4(0.5f, -0.25f, 1, 1));
+            ExpectNear(cache.LocalToWorld(*t).MultiplyPoint(Vector3(0.5f, -0.25f, 1)), expected,
+                       1e-4f * (1.0f + glm::length(expected)), "leaf");
         }
     }
 }
