@@ -10,18 +10,12 @@ Item {
     implicitWidth: Theme.swatch
     implicitHeight: Theme.swatch
 
-    Rectangle {
-        id: mask
+    // The checker shows only where the colour is not opaque.
+    Image {
         anchors.fill: parent
-        radius: width / 2
-        color: "#E6E8EE"
-        clip: true
-        // The checker shows only where the colour is not opaque.
-        Checker {
-            anchors.fill: parent
-            cell: 8
-            visible: swatch.fillColor.a < 1
-        }
+        visible: swatch.fillColor.a < 1
+        source: "image://icon/checker_round"
+        sourceSize: Qt.size(128, 128)
     }
     Rectangle {
         anchors.fill: parent

@@ -2,9 +2,29 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QUrlQuery>
+
+namespace {
+// The transparency checkerboard inside a circle (round swatches): eight cells across.
+QImage roundChecker(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, size.width(), size.height()));
+    painter.setClipPath(circle);
+    const double cell = size.width() / 8.0;
+    for (int y = 0; y * cell < size.height(); ++y)
+        for (int x = 0; x < 8; ++x)
+            painter.fillRect(QRectF(x * cell, y * cell, cell, cell),
+                             (x + y) % 2 ? QColor(0xD9, 0xDC, 0xE3) : QColor(0xF4, 0xF5, 0xF8));
+    return image;
+}
+}  // namespace
 
 IconProvider::IconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
@@ -20,6 +40,7 @@ QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& r
     if (size) *size = target;
     QImage image(target, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    if (name == QStringLiteral("checker_round")) return roundChecker(target);
     // Icon names are plain words; anything else draws nothing.
     for (QChar c : name)
         if (!c.isLetterOrNumber() && c != QLatin1Char('_')) return image;

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorPicker.h"
 #include "platform/ui/UIComboBox.h"
 #include "platform/ui/UIController.h"
 #include "platform/ui/UIGraph.h"
@@ -87,6 +88,11 @@ UIList* UIComponent::GetList(const std::string& name) {
 UISlider* UIComponent::GetSlider(const std::string& name) {
     UIObject* child = GetChild(name);
     return child ? child->asSlider() : nullptr;
+}
+
+UIColorPicker* UIComponent::GetColorPicker(const std::string& name) {
+    UIObject* child = GetChild(name);
+    return child ? child->asColorPicker() : nullptr;
 }
 
 UIController* UIComponent::GetController(const std::string& name) {

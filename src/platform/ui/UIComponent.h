@@ -30,6 +30,7 @@ public:
     UIComboBox* GetComboBox(const std::string& name);
     UIList* GetList(const std::string& name);
     UISlider* GetSlider(const std::string& name);
+    UIColorPicker* GetColorPicker(const std::string& name);
     // A controller is an int property of that name on this component's root item.
     UIController* GetController(const std::string& name);
     // A transition is a UiTransition object of that objectName inside this component.

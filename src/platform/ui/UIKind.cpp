@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-constexpr std::array<std::pair<UIKind, std::string_view>, 11> kNames{{
+constexpr std::array<std::pair<UIKind, std::string_view>, 12> kNames{{
     {UIKind::Component, "component"},
     {UIKind::Button, "button"},
     {UIKind::Text, "text"},
@@ -14,6 +14,7 @@ constexpr std::array<std::pair<UIKind, std::string_view>, 11> kNames{{
     {UIKind::ComboBox, "combo"},
     {UIKind::List, "list"},
     {UIKind::Slider, "slider"},
+    {UIKind::ColorPicker, "colorpicker"},
     {UIKind::Controller, "controller"},
     {UIKind::Transition, "transition"},
 }};
@@ -38,6 +39,7 @@ bool IsInteractiveKind(UIKind kind) {
         case UIKind::ComboBox:
         case UIKind::List:
         case UIKind::Slider:
+        case UIKind::ColorPicker:
             return true;
         default:
             return false;

@@ -16,6 +16,7 @@ enum class UIKind {
     ComboBox,
     List,
     Slider,
+    ColorPicker,
     Controller,
     Transition
 };

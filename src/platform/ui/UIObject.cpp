@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorPicker.h"
 #include "platform/ui/UIComboBox.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIGraph.h"
@@ -126,4 +127,7 @@ UIList* UIObject::asList() {
 }
 UISlider* UIObject::asSlider() {
     return dynamic_cast<UISlider*>(this);
+}
+UIColorPicker* UIObject::asColorPicker() {
+    return dynamic_cast<UIColorPicker*>(this);
 }

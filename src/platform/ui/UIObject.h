@@ -7,6 +7,7 @@
 #include "platform/ui/UIKind.h"
 
 class UIButton;
+class UIColorPicker;
 class UIComboBox;
 class UIComponent;
 class UIGraph;
@@ -65,6 +66,7 @@ public:
     UIComboBox* asComboBox();
     UIList* asList();
     UISlider* asSlider();
+    UIColorPicker* asColorPicker();
 
     Impl& impl() const { return *impl_; }
 

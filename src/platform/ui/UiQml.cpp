@@ -8,6 +8,7 @@
 #include "platform/ui/IconProvider.h"
 #include "platform/ui/TextureView.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorPicker.h"
 #include "platform/ui/UIComboBox.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIGraph.h"
@@ -109,6 +110,8 @@ std::unique_ptr<UIObject> UiQml::Wrap(QQuickItem* item, bool owns) {
             return std::make_unique<UIList>(std::move(impl));
         case UIKind::Slider:
             return std::make_unique<UISlider>(std::move(impl));
+        case UIKind::ColorPicker:
+            return std::make_unique<UIColorPicker>(std::move(impl));
         default:
             return std::make_unique<UIComponent>(std::move(impl), UIKind::Component, owns);
     }
