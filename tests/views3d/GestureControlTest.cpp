@@ -221,4 +221,86 @@ TEST_F(GestureControlTest, VibrationFollowsTheSetting) {
     EXPECT_EQ(Vibrations(), 0);
 }
 
+TEST_F(GestureControlTest, FlatLayoutZoomsItsParentBetweenOneAndThreeAndPans) {
+    host->top = std::nullopt;
+    GameObject* holder = GameObject::Create("PlaneHolder");
+    GameObject* pixelParent = GameObject::Create("PixelParent", holder->transform());
+    gesture->PixelParent = pixelParent;
+
+    Pinch(Vector2(360.0f, 640.0f), 100.0f, 100.0f, 20);
+    EXPECT_FLOAT_EQ(Config::TARGET_SCALE.x, 3.0f);
+    EXPECT_FLOAT_EQ(holder->transform()->localScale().x, 3.0f);
+    EXPECT_EQ(pixelParent->transform()->localScale(), Vector3(1.0f));
+
+    Pinch(Vector2(360.0f, 640.0f), 2000.0f, -100.0f, 15);
+    EXPECT_FLOAT_EQ(Config::TARGET_SCALE.x, 1.0f);
+    EXPECT_FLOAT_EQ(holder->transform()->localScale().x, 1.0f);
+
+    InputFeed::BeginTouch(0, Vector2(300.0f, 600.0f));
+    InputFeed::BeginTouch(1, Vector2(420.0f, 600.0f));
+    Frame();
+    InputFeed::MoveTouch(0, Vector2(280.0f, 650.0f));
+    InputFeed::MoveTouch(1, Vector2(400.0f, 650.0f));
+    Frame();
+    Frames(30);
+    const float r = gesture->rotateSpeedFactor();
+    EXPECT_FLOAT_EQ(Config::PLANE_MOVE_VECTOR3.x, -20.0f * 0.01f * r);
+    EXPECT_FLOAT_EQ(Config::PLANE_MOVE_VECTOR3.y, 50.0f * 0.01f * r);
+    EXPECT_NEAR(glm::distance(holder->transform()->localPosition(), Config::PLANE_MOVE_VECTOR3), 0.0f, 1e-5f);
+    EXPECT_EQ(Config::MODULE_MOVE_VECTOR3, Vector3(0.0f, 0.0f, 29.0f));
+}
+
+class CountingPartPainter : public PartModulePainter {
+public:
+    void DrawModulePart(bool isTap) override { ++(isTap ? taps : strokeFrames); }
+    void onEndLonePressed() override { ++strokeEnds; }
+    int taps = 0;
+    int strokeFrames = 0;
+    int strokeEnds = 0;
+};
+
+TEST_F(GestureControlTest, BodyPartViewIsPaintedThroughItsPainter) {
+    CountingPartPainter part;
+    host->partModule = &part;
+    host->top = std::string(Config::THREE_D_PART_ACTIVITY);
+    WarmUpTouch();
+    Tap(Vector2(360.0f, 640.0f));
+    EXPECT_EQ(part.taps, 1);
+    EXPECT_EQ(part.strokeFrames, 0);
+
+    InputFeed::BeginTouch(0, Vector2(360.0f, 640.0f));
+    Frame();
+    Frames(20);
+    InputFeed::EndTouch(0, Vector2(360.0f, 640.0f));
+    Frame();
+    EXPECT_GT(part.strokeFrames, 0);
+    EXPECT_EQ(part.strokeEnds, 1);
+    EXPECT_EQ(part.taps, 1);
+    // Nothing reached the whole model.
+    EXPECT_TRUE(ChangedTexels(*skin).empty());
+}
+
+TEST_F(GestureControlTest, ThreeFingersDoNothing) {
+    WarmUpTouch();
+    const Vector3 rotation = Config::MODULE_ROTATE_VECTOR3;
+    for (int finger = 0; finger < 3; ++finger) {
+        InputFeed::BeginTouch(finger, Vector2(200.0f + 100.0f * static_cast<float>(finger), 640.0f));
+    }
+    Frame();
+    for (int k = 1; k <= 10; ++k) {
+        for (int finger = 0; finger < 3; ++finger) {
+            InputFeed::MoveTouch(
+                finger, Vector2(200.0f + 100.0f * static_cast<float>(finger) + 30.0f * static_cast<float>(k),
+                                640.0f + 20.0f * static_cast<float>(finger * k)));
+        }
+        Frame();
+    }
+    for (int finger = 0; finger < 3; ++finger) InputFeed::EndTouch(finger, Vector2(0.0f));
+    Frame();
+    EXPECT_EQ(Config::MODULE_ROTATE_VECTOR3, rotation);
+    EXPECT_EQ(Config::TARGET_SCALE, Vector3(1.0f));
+    EXPECT_EQ(Config::MODULE_MOVE_VECTOR3, Vector3(0.0f, 0.0f, 29.0f));
+    EXPECT_TRUE(ChangedTexels(*skin).empty());
+}
+
 }  // namespace

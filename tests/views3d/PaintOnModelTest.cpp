@@ -47,6 +47,20 @@ TEST_F(PaintOnModelTest, TapInOverlayModePaintsTheHatRegion) {
     EXPECT_EQ(UndoSteps(), 1u);
 }
 
+TEST_F(PaintOnModelTest, TapOnA128PixelSkinPaintsOneTexelOfEachLayer) {
+    for (bool overlay : {false, true}) {
+        auto large = BindSkin(128);
+        Config::IS_DRAW_SKIN_3D = !overlay;
+        view->showOrHideCloth();
+        Tap(HeadFrontOnScreen(overlay));
+        const auto changed = ChangedTexels(*large);
+        ASSERT_EQ(changed.size(), 1u) << overlay;
+        const SkinElement rect = (overlay ? ClothRect(SkinParts::FACE) : BaseRect(SkinParts::FACE)).Scaled(2);
+        EXPECT_TRUE(Inside(rect, changed[0])) << overlay << " " << changed[0].x << "," << changed[0].y;
+        EXPECT_EQ(UndoSteps(), 1u);
+    }
+}
+
 TEST_F(PaintOnModelTest, HeldTouchPaintsFromAFifthOfASecondAndLiftsIntoOneStep) {
     const Vector2 start = HeadFrontOnScreen();
     InputFeed::BeginTouch(0, start);

@@ -34,6 +34,7 @@ class TestEditorHost : public MonoBehaviour, public EditorViewHost {
 public:
     std::optional<std::string> top = std::string(Config::THREE_D_ACTIVITY);
     MainModuleLogic* mainModule = nullptr;
+    PartModulePainter* partModule = nullptr;
     QuickColorTarget* quickColors = nullptr;
     int planeTaps = 0;
     int planeStrokeFrames = 0;
@@ -42,7 +43,7 @@ public:
 
     std::optional<std::string> topWindowName() const override { return top; }
     MainModuleLogic* currentMainModuleLogic() override { return mainModule; }
-    PartModulePainter* currentPartModuleDrawLogic() override { return nullptr; }
+    PartModulePainter* currentPartModuleDrawLogic() override { return partModule; }
     void DrawPlane(bool isTap) override { ++(isTap ? planeTaps : planeStrokeFrames); }
     void onEndPlaneLongPressed() override { ++planeStrokeEnds; }
     void RefreshModuleMesh() override {
@@ -123,6 +124,7 @@ protected:
         }
         Config::TARGET_SCALE = Vector3(1.0f);
         Config::MODULE_MOVE_VECTOR3 = Vector3(0.0f, 0.0f, 29.0f);
+        Config::PLANE_MOVE_VECTOR3 = Vector3(0.0f);
         Config::MODULE_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
         Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
         Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
