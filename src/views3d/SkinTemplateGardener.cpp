@@ -25,6 +25,8 @@ constexpr Color32 kDenimCuff = Rgb(0x7593C0);
 constexpr Color32 kShoe = Rgb(0xEEEAE4);
 constexpr Color32 kCoral = Rgb(0xF26D5B);
 constexpr Color32 kPetalCentre = Rgb(0xFFD45C);
+constexpr Color32 kLeaf = Rgb(0x5FAE5A);
+constexpr Color32 kLeafLight = Rgb(0xA6DB8C);
 
 constexpr const char* kFace64[] = {
     "HHHHHHHH", "HHHHHHHH", "HSSHSSSH", "SWISSIWS", "SSSSSSSS", "SSSSSSSS", "SBSMMSBS", "SSSSSSSS",
@@ -128,11 +130,25 @@ Color32 sweater(const TemplatePixel& p) {
     return c;
 }
 
+// A leaf embroidered on the cardigan's back, with a lighter midrib at 128 pixels.
+Color32 leaf(const TemplatePixel& p) {
+    const float du = p.u() - 4.0f, dv = p.v() - 5.0f;
+    const float a = (du - dv) * 0.7071f, b = (du + dv) * 0.7071f;
+    const float shape = (a * a) / (2.2f * 2.2f) + (b * b) / (1.3f * 1.3f);
+    if (shape < 1.0f) return std::fabs(b) < 0.3f && p.fine() ? kLeafLight : Fabric(kLeaf, p, 33, 4);
+    const bool stem = std::fabs(b) < 0.3f + 0.2f / p.r && a < -2.0f && a > -3.0f;
+    return stem ? kLeafLight : kNone;
+}
+
 Color32 cardigan(const TemplatePixel& p) {
     if (p.slot == F::Bottom) return kNone;
     Color32 c = Fabric(kCardigan, p, 31);
     if (p.slot == F::Top) return c;
     if (p.v() > 11.0f) return Tone(c, (p.x % 2) ? -22 : -10);
+    if (p.slot == F::Back) {
+        const Color32 l = leaf(p);
+        return l.a ? l : c;
+    }
     if (p.slot != F::Front) return c;
     const float du = std::fabs(p.u() - 4.0f);
     const float opening = p.v() < 3.0f ? 2.0f - p.v() / 3.0f : 1.0f;
@@ -169,6 +185,12 @@ Color32 legBase(const TemplatePixel& p, F outer) {
         return lace ? kCoral : Fabric(kShoe, p, 53, 3);
     }
     Color32 c = Fabric(kDenim, p, 54, 7);
+    // Back pockets, with dashed stitching at 128 pixels.
+    if (p.slot == F::Back && p.v() > 1.0f && p.v() < 4.0f && p.u() > 0.5f && p.u() < 3.5f) {
+        const bool seam =
+            p.fine() && (p.y == 2 || p.x == 1 || p.x == p.w - 2 || p.y == 7) && (p.x + p.y) % 2 == 0;
+        return seam ? Tone(Rgb(0xD9A441), -30) : Tone(c, -12);
+    }
     if (p.slot == outer && std::fabs(p.toFront() - 2.0f) < 0.5f / p.r + 0.01f) c = Tone(c, 18);
     if (p.fine() && p.slot == F::Front && p.v() > 4.5f && p.v() < 6.0f) c = Tone(c, 8);
     return c;
