@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSet>
+#include <cstring>
 
 #include "platform/texture/Texture2D.h"
 
@@ -23,17 +24,16 @@ TextureView::~TextureView() {
 }
 
 QImage TextureView::ToImage(const Texture2D& texture) {
-    QImage image(texture.width(), texture.height(), QImage::Format_RGBA8888);
-    for (int y = 0; y < texture.height(); ++y) {
-        auto* row = reinterpret_cast<std::uint8_t*>(image.scanLine(texture.height() - 1 - y));
-        for (int x = 0; x < texture.width(); ++x) {
-            const Color32 c = texture.GetPixel32(x, y);
-            row[x * 4 + 0] = c.r;
-            row[x * 4 + 1] = c.g;
-            row[x * 4 + 2] = c.b;
-            row[x * 4 + 3] = c.a;
-        }
-    }
+    const int w = texture.width();
+    const int h = texture.height();
+    const QImage::Format format =
+        texture.format() == TextureFormat::RGBA32 ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    QImage image(w, h, format);
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * texture.bytesPerPixel();
+    // Texture rows run bottom-up, image rows top-down.
+    for (int y = 0; y < h; ++y)
+        std::memcpy(image.scanLine(h - 1 - y), texture.data() + static_cast<std::size_t>(y) * rowBytes,
+                    rowBytes);
     return image;
 }
 

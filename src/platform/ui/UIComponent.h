@@ -18,7 +18,8 @@ class UIComponent : public UIObject {
 public:
     ~UIComponent() override;
 
-    // The first element of that name below this component (breadth-first), or null.
+    // The first element of that name below this component (breadth-first, not inside lists),
+    // or null.
     UIObject* GetChild(const std::string& name);
     // Typed look-ups: null when the name is missing or names an element of another kind.
     UIComponent* GetComponent(const std::string& name);

@@ -72,6 +72,8 @@ QQuickItem* UiQml::FindItem(QQuickItem* root, const QString& name) {
     while (!queue.isEmpty()) {
         QQuickItem* item = queue.dequeue();
         if (item->objectName() == name) return item;
+        // A list's items belong to the list (UIList::GetItemInView), not to the window.
+        if (KindOf(item) == UIKind::List) continue;
         for (QQuickItem* child : item->childItems()) queue.enqueue(child);
     }
     return nullptr;

@@ -21,7 +21,8 @@ public:
 
     // The kind from the item's `uiKind` property (a plain item is a component).
     static UIKind KindOf(const QObject* object);
-    // Breadth-first search of the visual tree below `root` for an objectName.
+    // Breadth-first search of the visual tree below `root` for an objectName; the items of a
+    // list are not searched.
     static QQuickItem* FindItem(QQuickItem* root, const QString& name);
     // Any QObject below `root` with that objectName (transitions are not items).
     static QObject* FindObject(QQuickItem* root, const QString& name);

@@ -178,8 +178,17 @@ TEST_F(UiTest, TextureImageHasTheTopRowFirst) {
     const QImage image = TextureView::ToImage(*texture);
     ASSERT_EQ(image.size(), QSize(4, 4));
     EXPECT_EQ(image.pixelColor(0, 3), QColor(255, 0, 0, 255));
+    EXPECT_EQ(image.pixelColor(3, 3), QColor(0, 255, 0, 255));
     EXPECT_EQ(image.pixelColor(0, 0), QColor(0, 0, 255, 255));
     EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
+
+    // A 3-byte texture (odd width, so rows are not 4-byte multiples) reads opaque.
+    Texture2D rgb(3, 2, TextureFormat::RGB24);
+    rgb.SetPixel32(2, 0, {10, 20, 30, 255});
+    rgb.SetPixel32(0, 1, {200, 100, 50, 255});
+    const QImage rgbImage = TextureView::ToImage(rgb);
+    EXPECT_EQ(rgbImage.pixelColor(2, 1), QColor(10, 20, 30, 255));
+    EXPECT_EQ(rgbImage.pixelColor(0, 0), QColor(200, 100, 50, 255));
 }
 
 TEST_F(UiTest, SwipeReportsMovementSinceThePreviousReport) {

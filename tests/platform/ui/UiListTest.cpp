@@ -179,3 +179,16 @@ TEST_F(UiTest, HorizontalTabListSelectsTheClickedButtonItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, WindowLookUpsDoNotReachIntoListItems) {
+    auto window = Show("h_TestList");
+    UIList* list = window->GetList("listSkins");
+    list->SetNumItems(3);
+    ASSERT_NE(list->GetItemInView(0), nullptr);
+    EXPECT_EQ(window->GetChild("btnDelete"), nullptr);
+    EXPECT_NE(list->GetItemInView(0)->asCom()->GetButton("btnDelete"), nullptr);
+}
+
+}  // namespace

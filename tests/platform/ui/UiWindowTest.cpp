@@ -133,6 +133,25 @@ TEST_F(UiTest, RootKeepsTheLastChildOnTop) {
     EXPECT_EQ(root.numChildren(), 0);
 }
 
+TEST_F(UiTest, WindowsShownBeforeTheStageExistsComeOntoIt) {
+    stage_.reset();
+    auto panel = UIPackage::CreateObject("UiTest", "h_TestPanel");
+    auto window = UIPackage::CreateObject("UiTest", "h_TestList");
+    UIRoot::inst().SetLayerContent(UILayer::MainPanel, panel);
+    UIRoot::inst().AddChild(window);
+    EXPECT_EQ(window->impl().item->parentItem(), nullptr);
+
+    stage_ = std::make_unique<UiStage>(window_.get(), &engine());
+    EXPECT_EQ(window->impl().item->parentItem(), stage_->layer(UILayer::Windows));
+    EXPECT_EQ(panel->impl().item->parentItem(), stage_->layer(UILayer::MainPanel));
+
+    // A stage going away leaves the windows alive with their wrappers.
+    stage_.reset();
+    EXPECT_TRUE(window->isValid());
+    EXPECT_EQ(window->impl().item->parentItem(), nullptr);
+    stage_ = std::make_unique<UiStage>(window_.get(), &engine());
+}
+
 TEST_F(UiTest, RootIsBusyOnlyWhileSomethingMoves) {
     auto window = Show("h_TestPanel");
     EXPECT_FALSE(UIRoot::inst().busy());
