@@ -39,9 +39,12 @@ constexpr std::array<PinchView, 3> kPinchViews = {{
 }  // namespace
 
 void GestureControlLogic::Start() {
-    if (GameObject* host = GameObject::Find(Config::MAIN_ACTIVITY)) {
+    findHost();
+}
+
+void GestureControlLogic::findHost() {
+    if (GameObject* host = GameObject::Find(Config::MAIN_ACTIVITY))
         mainControl = host->GetComponent<EditorViewHost>();
-    }
 }
 
 bool GestureControlLogic::shown(const GameObject* go) {
@@ -51,6 +54,8 @@ bool GestureControlLogic::shown(const GameObject* go) {
 void GestureControlLogic::Update() {
     const int count = Input::touchCount();
     if (count == 0) return;
+    // The controller may be created after the recogniser started.
+    if (!mainControl) findHost();
     const Touch first = Input::GetTouch(0);
     if (mainControl && mainControl->isTouchOverUiLayer(first.fingerId)) return;
     updateCurrentShow();

@@ -69,6 +69,7 @@ protected:
     void Update() override;
 
 private:
+    void findHost();
     void updateCurrentShow();
     void oneFinger(const Touch& touch);
     void twoFingers(const Touch& first, const Touch& second);

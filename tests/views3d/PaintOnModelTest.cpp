@@ -117,6 +117,20 @@ TEST_F(PaintOnModelTest, TouchesUnderAnotherWindowPaintNothing) {
     EXPECT_EQ(gesture->TouchLock, true);
 }
 
+TEST_F(PaintOnModelTest, TouchesOverTheUiLayerPaintNothing) {
+    host->overUiLayer = true;
+    Tap(HeadFrontOnScreen());
+    InputFeed::BeginTouch(0, HeadFrontOnScreen());
+    Frames(20);
+    InputFeed::EndTouch(0, HeadFrontOnScreen());
+    Frame();
+    EXPECT_TRUE(ChangedTexels(*skin).empty());
+
+    host->overUiLayer = false;
+    Tap(HeadFrontOnScreen());
+    EXPECT_EQ(ChangedTexels(*skin).size(), 1u);
+}
+
 TEST_F(PaintOnModelTest, TouchShorterThanTheHoldButLongerThanATapPaintsNothing) {
     InputFeed::BeginTouch(0, HeadFrontOnScreen());
     Frame();

@@ -41,7 +41,10 @@ public:
     int planeStrokeEnds = 0;
     int moduleMeshRefreshes = 0;
 
+    bool overUiLayer = false;
+
     std::optional<std::string> topWindowName() const override { return top; }
+    bool isTouchOverUiLayer(int) const override { return overUiLayer; }
     MainModuleLogic* currentMainModuleLogic() override { return mainModule; }
     PartModulePainter* currentPartModuleDrawLogic() override { return partModule; }
     void DrawPlane(bool isTap) override { ++(isTap ? planeTaps : planeStrokeFrames); }

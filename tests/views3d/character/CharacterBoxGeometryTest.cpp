@@ -202,9 +202,9 @@ TEST(CharacterModelLayout, BoxesTouchWithoutOverlapping) {
     }
 }
 
-// Every face of every box, both models, both sizes: the face's centre maps into its own rectangle,
-// and the painting engine's face lookup names that face for the box's tag; the overlay mesh maps
-// into the overlay rectangles.
+// Every face of every box, both models, both sizes, both layers: the rectangle's corners lie on the
+// right corners of the face, and at the face's centre the painting engine's face lookup names that
+// face for the box's tag (the overlay mesh against the overlay rectangles).
 TEST(CharacterModelLayout, EveryFaceCentreMapsToItsOwnFaceInBothLayers) {
     for (const ModelCase& m : kModels) {
         Config::IS_STEVE_SKIN = m.isSteve;
@@ -223,12 +223,25 @@ TEST(CharacterModelLayout, EveryFaceCentreMapsToItsOwnFaceInBothLayers) {
                     const SkinElement r = table[expected].Scaled(ratio);
                     const std::string what = m.label() + " " + std::string(part.tag) +
                                              (cloth ? " cloth " : " ") + std::string(r.GetName());
-                    EXPECT_EQ(uvAt(mesh, face, TL) * static_cast<float>(m.size),
-                              Vector2(r.GetX(), r.GetY() + r.GetHeigth()))
-                        << what;
-                    EXPECT_EQ(uvAt(mesh, face, BR) * static_cast<float>(m.size),
-                              Vector2(r.GetX() + r.GetWidth(), r.GetY()))
-                        << what;
+                    // The rectangle's top-left and bottom-right texel corners sit on the corners of
+                    // the face that the game's orientation names.
+                    const Vector2 topLeft(r.GetX(), r.GetY() + r.GetHeigth());
+                    const Vector2 bottomRight(r.GetX() + r.GetWidth(), r.GetY());
+                    int seen = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        const Vector2 texel =
+                            uvAt(mesh, face, static_cast<Corner>(i)) * static_cast<float>(m.size);
+                        const Vector3 signs = glm::sign(corner(mesh, face, static_cast<Corner>(i)) -
+                                                        CharacterModelLayout::Centre(part));
+                        if (texel == topLeft) {
+                            expectNear(signs, kOrientation[f].topLeftCorner, what + " top-left");
+                            ++seen;
+                        } else if (texel == bottomRight) {
+                            expectNear(signs, kOrientation[f].bottomRightCorner, what + " bottom-right");
+                            ++seen;
+                        }
+                    }
+                    EXPECT_EQ(seen, 2) << what;
                     const SkinParts found = cloth ? tools.getClothPartsName(part.tag, centre)
                                                   : tools.getPartsName(part.tag, centre);
                     EXPECT_EQ(found, expected) << what;
