@@ -250,6 +250,55 @@ TEST_F(GestureControlTest, FlatLayoutZoomsItsParentBetweenOneAndThreeAndPans) {
     EXPECT_EQ(Config::MODULE_MOVE_VECTOR3, Vector3(0.0f, 0.0f, 29.0f));
 }
 
+TEST_F(GestureControlTest, PreviewModelTurnsButNeitherPansNorZooms) {
+    host->top = std::string(Config::SHOW_PLANE_MODULE);
+    GameObject* previewParent = GameObject::Create("PreviewParent");
+    GameObject* preview = GameObject::Create("PlaneModule", previewParent->transform());
+    preview->transform()->SetLocalScale(Vector3(10.0f));
+    gesture->StevePreviewModule = preview;
+    Config::MODULE_PREVIEW_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
+
+    Drag(Vector2(100.0f, 640.0f), Vector2(30.0f, 0.0f), 10);
+    EXPECT_LT(Config::MODULE_PREVIEW_ROTATE_VECTOR3.y, 170.0f);
+    EXPECT_NEAR(preview->transform()->localEulerAngles().y,
+                Mathf::Repeat(Config::MODULE_PREVIEW_ROTATE_VECTOR3.y, 360.0f), 0.05f);
+    EXPECT_EQ(Config::MODULE_ROTATE_VECTOR3, Vector3(0.0f, 180.0f, 0.0f));
+
+    Pinch(Vector2(360.0f, 640.0f), 100.0f, 50.0f, 10);
+    EXPECT_EQ(Config::TARGET_SCALE, Vector3(1.0f));
+    EXPECT_EQ(preview->transform()->localScale(), Vector3(10.0f));
+    EXPECT_EQ(previewParent->transform()->localPosition(), Vector3(0.0f));
+    Config::MODULE_PREVIEW_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
+}
+
+TEST_F(GestureControlTest, OneFrameMovementDecidesBetweenStrokeAndRotation) {
+    struct Case {
+        float pixelsPerFrame;
+        bool rotates;
+    };
+    for (const Case& c : {Case{4.0f, false}, Case{6.0f, false}, Case{7.0f, true}, Case{12.0f, true}}) {
+        WarmUpTouch();
+        auto fresh = BindSkin();
+        const float yaw = Config::MODULE_ROTATE_VECTOR3.y;
+        const Vector2 start = HeadFrontOnScreen() - Vector2(30.0f, 0.0f);
+        InputFeed::BeginTouch(0, start);
+        Frame();
+        Vector2 at = start;
+        for (int k = 0; k < 8; ++k) {
+            at.x += c.pixelsPerFrame;
+            InputFeed::MoveTouch(0, at);
+            Frame();
+        }
+        Frames(20);  // then the finger rests
+        InputFeed::EndTouch(0, at);
+        Frame();
+        Frames(30);
+        EXPECT_EQ(Config::MODULE_ROTATE_VECTOR3.y != yaw, c.rotates) << c.pixelsPerFrame;
+        EXPECT_EQ(ChangedTexels(*fresh).empty(), c.rotates) << c.pixelsPerFrame;
+        view->resetRotateScalePos();
+    }
+}
+
 class CountingPartPainter : public PartModulePainter {
 public:
     void DrawModulePart(bool isTap) override { ++(isTap ? taps : strokeFrames); }

@@ -160,7 +160,7 @@ TEST(CharacterModelLayout, BoxesHaveTheGameProportionsAndOverlayMargins) {
     for (bool isSteve : {true, false}) {
         ASSERT_EQ(CharacterModelLayout::Parts(isSteve).size(), 6u);
         for (const Expect& e : table) {
-            const CharacterPartSpec* part = CharacterModelLayout::FindPart(isSteve, e.tag);
+            const CharacterPartInfo* part = CharacterModelLayout::FindPart(isSteve, e.tag);
             ASSERT_NE(part, nullptr) << e.tag;
             const Vector3 base =
                 CharacterModelLayout::Size(*part, false) * CharacterModelLayout::kTexelsPerUnit;
@@ -177,7 +177,7 @@ TEST(CharacterModelLayout, BoxesHaveTheGameProportionsAndOverlayMargins) {
 TEST(CharacterModelLayout, BoxesTouchWithoutOverlapping) {
     for (bool isSteve : {true, false}) {
         auto box = [&](std::string_view tag) {
-            const CharacterPartSpec* p = CharacterModelLayout::FindPart(isSteve, tag);
+            const CharacterPartInfo* p = CharacterModelLayout::FindPart(isSteve, tag);
             const Vector3 c = p->centreTexels, h = p->sizeTexels * 0.5f;
             return std::pair<Vector3, Vector3>(c - h, c + h);
         };
@@ -210,7 +210,7 @@ TEST(CharacterModelLayout, EveryFaceCentreMapsToItsOwnFaceInBothLayers) {
         Config::IS_STEVE_SKIN = m.isSteve;
         SkinTools tools(std::make_shared<Texture2D>(m.size, m.size));
         const int ratio = m.size / 64;
-        for (const CharacterPartSpec& part : CharacterModelLayout::Parts(m.isSteve)) {
+        for (const CharacterPartInfo& part : CharacterModelLayout::Parts(m.isSteve)) {
             for (bool cloth : {false, true}) {
                 const CharacterMeshData mesh = CharacterModelLayout::PartMesh(part, m.isSteve, cloth, m.size);
                 const SkinPartsTable& table =
@@ -257,7 +257,7 @@ TEST(CharacterModelLayout, EveryFaceCentreMapsToItsOwnFaceInBothLayers) {
 TEST(CharacterModelLayout, SideFacesLieInTextureOrderAroundTheFront) {
     for (bool isSteve : {true, false}) {
         const SkinPartsTable& table = SkinLayout::PartsTable(isSteve);
-        for (const CharacterPartSpec& part : CharacterModelLayout::Parts(isSteve)) {
+        for (const CharacterPartInfo& part : CharacterModelLayout::Parts(isSteve)) {
             const SkinElement right = table[part.faces[0]], front = table[part.faces[1]];
             const SkinElement left = table[part.faces[2]], back = table[part.faces[3]];
             const SkinElement top = table[part.faces[4]], bottom = table[part.faces[5]];

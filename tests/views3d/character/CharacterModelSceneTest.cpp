@@ -48,14 +48,14 @@ protected:
             model.boxes[i]->SetActive(overlay);
         }
     }
-    const CharacterPartSpec& Part(std::string_view tag) const {
+    const CharacterPartInfo& Part(std::string_view tag) const {
         return *CharacterModelLayout::FindPart(steve, tag);
     }
 
     // The world point on a face of a part's base or overlay box at (col, row) texture texels from the
     // face's top-left as seen from outside (1.5, 1.5 is the middle of its second texel on a 64-pixel
     // skin). The overlay box is larger, so its texels are stretched to cover it.
-    Vector3 TexelPoint(const CharacterPartSpec& part, F face, bool cloth, float col, float row) const {
+    Vector3 TexelPoint(const CharacterPartInfo& part, F face, bool cloth, float col, float row) const {
         const float grow = cloth ? part.clothGrowTexels : 0.0f;
         const Vector3 size = part.sizeTexels;
         const Vector3 half = size * 0.5f + Vector3(grow);
@@ -133,7 +133,7 @@ TEST_F(CharacterSceneTest, RestPoseFramesTheWholeCharacterUprightFacingTheViewer
         camera = cameraObject->AddComponent<Camera>();
         BuildModel(isSteve);
         float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX;
-        for (const CharacterPartSpec& part : CharacterModelLayout::Parts(isSteve)) {
+        for (const CharacterPartInfo& part : CharacterModelLayout::Parts(isSteve)) {
             const CharacterMeshData mesh = CharacterModelLayout::PartMesh(part, isSteve, true, 64);
             for (const Vector3& v : mesh.vertices) {
                 const Vector3 s = camera->WorldToScreenPoint(model.root->transform()->TransformPoint(v));
@@ -225,7 +225,7 @@ TEST_F(CharacterSceneTest, TurnedModelShowsEachSideFaceOfEveryPart) {
         ShowOverlay(false);
         for (const Turn& t : turns) {
             model.root->transform()->SetLocalEulerAngles(Vector3(0, t.yaw, 0));
-            for (const CharacterPartSpec& part : CharacterModelLayout::Parts(isSteve)) {
+            for (const CharacterPartInfo& part : CharacterModelLayout::Parts(isSteve)) {
                 // The arms hide the body's sides and the inner sides of the limbs: test the outer sides only.
                 const bool innerArm = (part.tag == "LeftArm" && t.facing == F::LeftSide) ||
                                       (part.tag == "RightArm" && t.facing == F::RightSide);
