@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Another connection to the file (the previous scene's) holds a lock only for one statement.
+constexpr int kBusyTimeoutMs = 1000;
+
 bool isPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
@@ -76,7 +79,7 @@ SQLite::Database DataService::Open(const std::string& path) {
     const bool fresh = check.state != LocalDatabaseFile::State::Usable;
     if (fresh) Debug::Log("Database not in Persistent path");
     // The seed of a new database is an empty one: CreateDB makes its tables.
-    SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
     if (fresh) Debug::Log("Database written");
     return db;
 }

@@ -3,16 +3,19 @@
 #include <array>
 #include <chrono>
 #include <ctime>
-#include <exception>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 #include "library/LocalDatabaseSchema.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kBusyTimeoutMs = 1000;
 
 // The files SQLite may keep beside a database, by suffix of the database's name.
 constexpr std::array<const char*, 3> kCompanionSuffixes{"-journal", "-wal", "-shm"};
@@ -57,7 +60,7 @@ LocalDatabaseFile::Check LocalDatabaseFile::Inspect(const fs::path& path) {
     if (!fs::exists(status)) return {State::Missing, 0, {}};
     if (!fs::is_regular_file(status)) return {State::Corrupt, 0, "not a regular file"};
     try {
-        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE);
+        SQLite::Database db(path.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
         const std::string problem = quickCheck(db);
         if (!problem.empty()) return {State::Corrupt, 0, problem};
         const int version = LocalDatabaseSchema::Version(db);
@@ -65,7 +68,11 @@ LocalDatabaseFile::Check LocalDatabaseFile::Inspect(const fs::path& path) {
         if (version > LocalDatabaseSchema::kCurrentVersion)
             return {State::Newer, version, "schema version " + std::to_string(version)};
         return {State::Usable, version, {}};
-    } catch (const std::exception& e) {
+    } catch (const SQLite::Exception& e) {
+        // Only an answer about the file's contents makes it unusable; a busy, locked or unreadable
+        // file says nothing about them and reaches the caller.
+        const int code = e.getErrorCode() & 0xff;
+        if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT) throw;
         return {State::Corrupt, 0, e.what()};
     }
 }

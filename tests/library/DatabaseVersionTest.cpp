@@ -165,3 +165,24 @@ TEST_F(DatabaseVersionTest, SettingAsideMovesTheJournalFilesWithTheDatabase) {
     }
     EXPECT_EQ(keptFiles().size(), 8u);
 }
+
+TEST_F(DatabaseVersionTest, ALockedDatabaseIsReportedAndNeverKeptAside) {
+    {
+        DataService service = openService();
+        service.insertMySkin("-1", "precious", "64x64", "/p.png", "1");
+    }
+    // Another program holds the file exclusively.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, R"(BEGIN EXCLUSIVE; UPDATE "MySkinBean" SET "SkinSize" = 'x';)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_THROW(DataService{DataService::DATABASE_NAME}, SQLite::Exception);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(keptFiles(), std::vector<std::string>{});
+    EXPECT_EQ(count(LogType::Warning), 0);
+    DataService service = openService();
+    EXPECT_TRUE(service.GetSkinByName("precious").has_value());
+}
