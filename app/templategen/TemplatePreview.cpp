@@ -45,8 +45,8 @@ enum class View { Front, Right, Back, Left };
 // Draws one flat view of the character into the column starting at `originX`.
 void drawView(const Sheet& s, const Texture2D& skin, bool isSteve, View view, int originX) {
     const int ratio = SkinLayout::RatioFor(skin.height());
-    std::vector<const CharacterPartSpec*> parts;
-    for (const CharacterPartSpec& p : CharacterModelLayout::Parts(isSteve)) parts.push_back(&p);
+    std::vector<const CharacterPartInfo*> parts;
+    for (const CharacterPartInfo& p : CharacterModelLayout::Parts(isSteve)) parts.push_back(&p);
     // Far parts first in the side views.
     if (view == View::Right || view == View::Left) {
         const float sign = view == View::Right ? 1.0f : -1.0f;
@@ -58,7 +58,7 @@ void drawView(const Sheet& s, const Texture2D& skin, bool isSteve, View view, in
     for (bool cloth : {false, true}) {
         const SkinPartsTable& table =
             cloth ? SkinLayout::PartsClothTable(isSteve) : SkinLayout::PartsTable(isSteve);
-        for (const CharacterPartSpec* p : parts) {
+        for (const CharacterPartInfo* p : parts) {
             const Vector3 c = p->centreTexels, h = p->sizeTexels * 0.5f;
             float leftTexel = 0;
             switch (view) {

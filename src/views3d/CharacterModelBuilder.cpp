@@ -33,7 +33,7 @@ GameObject* partMesh(Transform* root, std::string_view name, std::string_view ta
 }
 
 // The base box grown by the shell margin, drawn in the shell colour.
-GameObject* boxShell(Transform* root, const CharacterPartSpec& part) {
+GameObject* boxShell(Transform* root, const CharacterPartInfo& part) {
     GameObject* go = GameObject::Create(std::string(part.boxName), root);
     const Vector3 size = (part.sizeTexels + Vector3(2.0f * CharacterModelBuilder::kBoxShellTexels)) /
                          CharacterModelLayout::kTexelsPerUnit;
@@ -67,12 +67,12 @@ CharacterModelObjects CharacterModelBuilder::Build(Transform* parent, bool isSte
     Transform* root = objects.root->transform();
     const auto parts = CharacterModelLayout::Parts(isSteve);
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const CharacterPartSpec& part = parts[i];
+        const CharacterPartInfo& part = parts[i];
         objects.base[i] =
             partMesh(root, part.baseName, part.tag, CharacterModelLayout::PartMesh(part, isSteve, false, 64));
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const CharacterPartSpec& part = parts[i];
+        const CharacterPartInfo& part = parts[i];
         objects.cloth[i] =
             partMesh(root, part.clothName, part.tag, CharacterModelLayout::PartMesh(part, isSteve, true, 64));
         // Drawn last, over the base meshes and the box shells.

@@ -24,7 +24,7 @@ constexpr std::array<SkinParts, 6> kRightLeg{P::RIGHT_LEG_LEFT, P::RIGHT_LEG_FRO
 
 // Feet at y = -9, hips at 3, neck at 15, crown at 23. The "left" parts are on the viewer's left when
 // facing the character, which is the character's right: +x.
-constexpr std::array<CharacterPartSpec, 6> makeParts(float armWidth) {
+constexpr std::array<CharacterPartInfo, 6> makeParts(float armWidth) {
     const float armX = 4.0f + armWidth / 2.0f;
     return {{
         {"Head", "Renderer08", "Renderer14", "BoxHead", kHead, {8, 8, 8}, {0, 19, 0}, 0.5f},
@@ -50,32 +50,32 @@ constexpr std::array<CharacterPartSpec, 6> makeParts(float armWidth) {
     }};
 }
 
-constexpr std::array<CharacterPartSpec, 6> kClassic = makeParts(4.0f);
-constexpr std::array<CharacterPartSpec, 6> kSlim = makeParts(3.0f);
+constexpr std::array<CharacterPartInfo, 6> kClassic = makeParts(4.0f);
+constexpr std::array<CharacterPartInfo, 6> kSlim = makeParts(3.0f);
 
 }  // namespace
 
-std::span<const CharacterPartSpec> CharacterModelLayout::Parts(bool isSteve) {
-    return isSteve ? std::span<const CharacterPartSpec>(kClassic) : std::span<const CharacterPartSpec>(kSlim);
+std::span<const CharacterPartInfo> CharacterModelLayout::Parts(bool isSteve) {
+    return isSteve ? std::span<const CharacterPartInfo>(kClassic) : std::span<const CharacterPartInfo>(kSlim);
 }
 
-const CharacterPartSpec* CharacterModelLayout::FindPart(bool isSteve, std::string_view tag) {
-    for (const CharacterPartSpec& part : Parts(isSteve)) {
+const CharacterPartInfo* CharacterModelLayout::FindPart(bool isSteve, std::string_view tag) {
+    for (const CharacterPartInfo& part : Parts(isSteve)) {
         if (part.tag == tag) return &part;
     }
     return nullptr;
 }
 
-Vector3 CharacterModelLayout::Size(const CharacterPartSpec& part, bool cloth) {
+Vector3 CharacterModelLayout::Size(const CharacterPartInfo& part, bool cloth) {
     const float grow = cloth ? 2.0f * part.clothGrowTexels : 0.0f;
     return (part.sizeTexels + Vector3(grow)) / kTexelsPerUnit;
 }
 
-Vector3 CharacterModelLayout::Centre(const CharacterPartSpec& part) {
+Vector3 CharacterModelLayout::Centre(const CharacterPartInfo& part) {
     return part.centreTexels / kTexelsPerUnit;
 }
 
-CharacterMeshData CharacterModelLayout::PartMesh(const CharacterPartSpec& part, bool isSteve, bool cloth,
+CharacterMeshData CharacterModelLayout::PartMesh(const CharacterPartInfo& part, bool isSteve, bool cloth,
                                                  int textureSize) {
     const SkinPartsTable& table =
         cloth ? SkinLayout::PartsClothTable(isSteve) : SkinLayout::PartsTable(isSteve);
@@ -85,7 +85,7 @@ CharacterMeshData CharacterModelLayout::PartMesh(const CharacterPartSpec& part, 
     return CharacterBoxGeometry::Build(Centre(part), Size(part, cloth), rects, textureSize);
 }
 
-CharacterMeshData CharacterModelLayout::BoxMesh(const CharacterPartSpec& part) {
+CharacterMeshData CharacterModelLayout::BoxMesh(const CharacterPartInfo& part) {
     std::array<SkinElement, kCharacterBoxFaceCount> unit{};
     unit.fill(SkinElement("", 0, 0, 1, 1));
     return CharacterBoxGeometry::Build(Centre(part), Size(part, true), unit, 1);

@@ -8,7 +8,7 @@
 #include "views3d/CharacterBoxGeometry.h"
 
 // One box of the character: its tag, the names of its three scene objects, its faces and its place.
-struct CharacterPartSpec {
+struct CharacterPartInfo {
     std::string_view tag;        // "Head", "Body", ... (the same on the base and the overlay mesh)
     std::string_view baseName;   // "Renderer08" ...
     std::string_view clothName;  // "Renderer14" ...
@@ -19,6 +19,8 @@ struct CharacterPartSpec {
     Vector3 centreTexels;   // in the model frame, texels
     float clothGrowTexels;  // the overlay box is this much larger on every side
 };
+// The type's former name, kept until every caller uses CharacterPartInfo.
+using CharacterPartSpec = CharacterPartInfo;
 
 // The character model in the game's proportions, measured in texels of a 64-pixel skin.
 //
@@ -38,17 +40,17 @@ public:
 
     // The six parts in the order head, body, right arm, left arm, left leg, right leg (the order of
     // Renderer08 ... Renderer13). `isSteve` chooses 4-texel (true) or 3-texel (false) arms.
-    static std::span<const CharacterPartSpec> Parts(bool isSteve);
-    static const CharacterPartSpec* FindPart(bool isSteve, std::string_view tag);
+    static std::span<const CharacterPartInfo> Parts(bool isSteve);
+    static const CharacterPartInfo* FindPart(bool isSteve, std::string_view tag);
 
     // The mesh of a part's base box or its overlay box in model units, textured from the layout's
     // rectangles scaled to a texture of `textureSize` pixels (64 or 128).
-    static CharacterMeshData PartMesh(const CharacterPartSpec& part, bool isSteve, bool cloth,
+    static CharacterMeshData PartMesh(const CharacterPartInfo& part, bool isSteve, bool cloth,
                                       int textureSize);
     // The overlay box's outline object: the overlay box with each face mapped to the whole 0..1 square.
-    static CharacterMeshData BoxMesh(const CharacterPartSpec& part);
+    static CharacterMeshData BoxMesh(const CharacterPartInfo& part);
 
     // The box's edge lengths and centre in model units (cloth: grown by clothGrowTexels).
-    static Vector3 Size(const CharacterPartSpec& part, bool cloth);
-    static Vector3 Centre(const CharacterPartSpec& part);
+    static Vector3 Size(const CharacterPartInfo& part, bool cloth);
+    static Vector3 Centre(const CharacterPartInfo& part);
 };

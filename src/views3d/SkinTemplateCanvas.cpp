@@ -25,7 +25,7 @@ SkinTemplateCanvas::SkinTemplateCanvas(Texture2D& texture, bool isSteve)
     : texture_(texture), isSteve_(isSteve), ratio_(SkinLayout::RatioFor(texture.height())) {}
 
 void SkinTemplateCanvas::PaintPart(std::string_view tag, bool cloth, const TemplateShader& shader) {
-    const CharacterPartSpec* part = CharacterModelLayout::FindPart(isSteve_, tag);
+    const CharacterPartInfo* part = CharacterModelLayout::FindPart(isSteve_, tag);
     if (!part) return;
     for (int f = 0; f < kCharacterBoxFaceCount; ++f) {
         PaintFace(part->faces[f], static_cast<CharacterBoxFace>(f), cloth, shader);
