@@ -17,17 +17,16 @@
 #include "platform/input/InputFeed.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
+#include "platform/render/RuntimeActivity.h"
 #include "platform/render/SceneDrawListBuilder.h"
 #include "platform/render/SceneUnderlay.h"
 #include "platform/render/WindowInput.h"
 #include "platform/runtime/Application.h"
-#include "platform/runtime/DOTween.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/RealClock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
-#include "platform/runtime/World.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
@@ -115,7 +114,7 @@ void QuillmarApp::RestoreWindowSize() {
 }
 
 void QuillmarApp::RememberWindowSize() {
-    if (!window_ || !window_->isVisible()) return;
+    if (!window_) return;
     PlayerPrefs::SetInt(kWidthKey, window_->width());
     PlayerPrefs::SetInt(kHeightKey, window_->height());
 }
@@ -140,10 +139,7 @@ void QuillmarApp::RunFrame() {
 }
 
 bool QuillmarApp::Busy() const {
-    World& world = World::Get();
-    return input_->busy() || world.invokes().size() > 0 || world.routines().size() > 0 ||
-           DOTween::TotalPlayingTweens() > 0 || SceneManager::GetPendingScene().IsValid() ||
-           UIRoot::inst().toastVisible();
+    return input_->busy() || RuntimeActivity::Pending() || UIRoot::inst().toastVisible();
 }
 
 void QuillmarApp::TakeScreenshot() {

@@ -15,6 +15,7 @@ inline QGuiApplication& RenderTestApp() {
     static char name[] = "render_tests";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("QSG_RENDER_LOOP", "basic");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         return new QGuiApplication(argc, argv);

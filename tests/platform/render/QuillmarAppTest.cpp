@@ -1,0 +1,128 @@
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RenderTestWindow.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/texture/PngCodec.h"
+#include "platform/texture/Texture2D.h"
+
+namespace {
+
+struct AppRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real `quillmar` executable (on the test's X display) and waits for it.
+AppRun RunApp(const QStringList& arguments) {
+    QProcess process;
+    // A real window on the display; leaks inside the GL and X libraries are not the app's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    process.setProcessEnvironment(environment);
+    process.start(QUILLMAR_APP_PATH, arguments);
+    AppRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.err = "did not finish";
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+class QuillmarAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = QString(QUILLMAR_TEST_TMP) + "/app/" + info->name();
+        QDir(root_).removeRecursively();
+        QDir().mkpath(root_ + "/data");
+        QDir().mkpath(root_ + "/cache");
+    }
+    QStringList Folders() const { return {"--data-dir", root_ + "/data", "--cache-dir", root_ + "/cache"}; }
+    std::string Shot() const { return (root_ + "/shot.png").toStdString(); }
+    QStringList ScreenshotArgs(int frames = 12) const {
+        return Folders() + QStringList{"--screenshot", QString::fromStdString(Shot()), "--frames",
+                                       QString::number(frames)};
+    }
+
+    QString root_;
+};
+
+TEST_F(QuillmarAppTest, HelpListsTheOptionsAndExitsWithZero) {
+    const AppRun run = RunApp({"--help"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* option : {"--data-dir", "--cache-dir", "--settings", "--scene", "--switch-mark",
+                               "--screenshot", "--frames", "--host", "--deny-permissions"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST_F(QuillmarAppTest, MistakesOnTheCommandLineStopWithACode) {
+    const std::vector<QStringList> mistakes = {
+        {"--bogus"}, {"--frames", "0"}, {"--frames", "many"}, {"--switch-mark", "x"}, {"--data-dir"},
+    };
+    for (const auto& args : mistakes) {
+        const AppRun run = RunApp(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(" ").toStdString();
+        EXPECT_NE(run.err.find("quillmar:"), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(QuillmarAppTest, AnUnknownSceneStopsWithACode) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    const AppRun run = RunApp(Folders() + QStringList{"--scene", "Nowhere"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("Nowhere"), std::string::npos) << run.err;
+}
+
+TEST_F(QuillmarAppTest, TheScreenshotIsAPngOfTheWindowAndThePreferencesAreSaved) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    const AppRun run = RunApp(ScreenshotArgs());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const PngDecodeResult shot = PngCodec::Load(Shot());
+    ASSERT_TRUE(shot.texture) << shot.error;
+    EXPECT_EQ(shot.texture->width(), 450);
+    EXPECT_EQ(shot.texture->height(), 800);
+    EXPECT_TRUE(QFile::exists(root_ + "/data/" + PlayerPrefs::kFileName)) << "saved at exit";
+}
+
+TEST_F(QuillmarAppTest, TheWindowComesBackAtItsRememberedSize) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    PlayerPrefs::Open((root_ + "/data").toStdString());
+    PlayerPrefs::SetInt("quillmar.window.width", 360);
+    PlayerPrefs::SetInt("quillmar.window.height", 640);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const AppRun run = RunApp(ScreenshotArgs());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const PngDecodeResult shot = PngCodec::Load(Shot());
+    ASSERT_TRUE(shot.texture) << shot.error;
+    EXPECT_EQ(shot.texture->width(), 360);
+    EXPECT_EQ(shot.texture->height(), 640);
+}
+
+TEST_F(QuillmarAppTest, TheSwitchMarkOpensTheStandInSceneOnTheTurningBox) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    const AppRun run = RunApp(ScreenshotArgs() + QStringList{"--switch-mark", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const PngDecodeResult shot = PngCodec::Load(Shot());
+    ASSERT_TRUE(shot.texture) << shot.error;
+    // The scene's background at a corner, the box's amber and skin tones in the middle.
+    const Color32 corner = shot.texture->GetPixel32(5, 5);
+    EXPECT_EQ(corner, (Color32{0x3A, 0x3F, 0x4B, 0xFF}));
+    const Color32 middle = shot.texture->GetPixel32(225, 420);
+    EXPECT_GT(middle.r, 150) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+    EXPECT_GT(middle.r, middle.b + 60);
+}
+
+}  // namespace
