@@ -53,8 +53,9 @@ bool hasPngExtension(const fs::path& path) {
 // folders resolved).
 bool insideDataFolder(const fs::path& path) {
     std::error_code error;
-    const fs::path folder = fs::weakly_canonical(fs::path(Application::persistentDataPath()), error);
+    fs::path folder = fs::weakly_canonical(fs::path(Application::persistentDataPath()), error);
     if (error || folder.empty()) return false;
+    if (folder.filename().empty()) folder = folder.parent_path();  // a trailing separator
     const fs::path parent = fs::weakly_canonical(path.parent_path(), error);
     if (error) return false;
     auto [folderEnd, parentIt] = std::mismatch(folder.begin(), folder.end(), parent.begin(), parent.end());
