@@ -29,28 +29,20 @@ float roundTo4(float value) {
     return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10000.0) / 10000.0);
 }
 
-GameObject* findDescendant(const Transform* root, std::string_view name) {
-    for (Transform* child : root->children()) {
-        if (child->gameObject()->name() == name) return child->gameObject();
-        if (GameObject* found = findDescendant(child, name)) return found;
-    }
-    return nullptr;
-}
-
 void setActive(GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
 
 }  // namespace
 
-void MainModuleLogic::Awake() {
-    SkinModelView::Awake();
+void MainModuleLogic::findPartObjects() {
+    SkinModelView::findPartObjects();
     static constexpr std::array<const char*, 6> kBoxNames = {"BoxHead",    "BoxBody",    "BoxRightArm",
                                                              "BoxLeftArm", "BoxLeftLeg", "BoxRightLeg"};
     const std::array<GameObject**, 6> fields = {&BoxHead,    &BoxBody,    &BoxRightArm,
                                                 &BoxLeftArm, &BoxLeftLeg, &BoxRightLeg};
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!*fields[i]) *fields[i] = findDescendant(transform(), kBoxNames[i]);
+        if (!*fields[i]) *fields[i] = findDescendant(kBoxNames[i]);
     }
 }
 

@@ -73,8 +73,8 @@ public:
     }
 
 protected:
-    void Awake() override;
     void Start() override;
+    void findPartObjects() override;
 
 private:
     void bindAtSizeWithEngine();

@@ -8,15 +8,19 @@
 
 namespace {
 
-GameObject* findDescendant(const Transform* root, std::string_view name) {
+GameObject* findBelow(const Transform* root, std::string_view name) {
     for (Transform* child : root->children()) {
         if (child->gameObject()->name() == name) return child->gameObject();
-        if (GameObject* found = findDescendant(child, name)) return found;
+        if (GameObject* found = findBelow(child, name)) return found;
     }
     return nullptr;
 }
 
 }  // namespace
+
+GameObject* SkinModelView::findDescendant(std::string_view name) const {
+    return findBelow(transform(), name);
+}
 
 std::array<GameObject*, 12> SkinModelView::partMeshes() const {
     return {Renderer08, Renderer09, Renderer10, Renderer11, Renderer12, Renderer13,
@@ -40,7 +44,7 @@ void SkinModelView::findPartObjects() {
                                                  &Renderer12, &Renderer13, &Renderer14, &Renderer15,
                                                  &Renderer16, &Renderer17, &Renderer18, &Renderer19};
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!*fields[i]) *fields[i] = findDescendant(transform(), kNames[i]);
+        if (!*fields[i]) *fields[i] = findDescendant(kNames[i]);
     }
 }
 
@@ -56,6 +60,7 @@ std::shared_ptr<Texture2D> SkinModelView::headTexture() const {
 
 bool SkinModelView::acceptSize(const std::shared_ptr<Texture2D>& texture) {
     if (!texture) return false;
+    findPartObjects();
     if (texture->width() == 64) {
         pngIs128 = false;
     } else if (texture->width() == 128) {

@@ -70,8 +70,11 @@ protected:
     explicit SkinModelView(MaterialFamily family) : family_(family) {}
 
     void Awake() override;
-    // Finds the mesh fields still null among the descendants by their names.
-    void findPartObjects();
+    // Finds the object fields still null among the descendants by their names; runs when the view
+    // awakes and again at every bind, so a model whose parts are added later is found too.
+    virtual void findPartObjects();
+    // The first descendant of the model root with that name, depth first, or null.
+    GameObject* findDescendant(std::string_view name) const;
 
     // Steps of showing a texture. Returns false (nothing changes) for other widths;
     // otherwise it records the size and reloads the materials when the head material is missing.

@@ -114,6 +114,19 @@ TEST_F(DisplayModelsTest, SelectModelUsesItsOwnFamilyAndLeavesTheEditableModelAl
     EXPECT_EQ(view->partRenderer(0)->sharedMaterial()->mainTexture(), edited);
 }
 
+TEST_F(DisplayModelsTest, PartsBuiltAfterTheViewAreFoundWhenASkinIsShown) {
+    GameObject* holder = GameObject::Create("SelectAlexModule");
+    auto* select = holder->AddComponent<SelectModuleLogic>();
+    Frame();
+    ASSERT_EQ(select->Renderer08, nullptr);
+    const CharacterModelObjects built = CharacterModelBuilder::Build(holder->transform(), false, "Model");
+    auto shown = Skin(64);
+    select->setTextureSkin(shown);
+    EXPECT_EQ(select->Renderer08, built.base[0]);
+    EXPECT_EQ(select->Renderer19, built.cloth[5]);
+    EXPECT_EQ(select->partRenderer(11)->sharedMaterial()->name(), "Materials/64_select_cloth_rightLeg");
+}
+
 TEST_F(DisplayModelsTest, SelectModelKeepsItsSkinForAnotherWidth) {
     auto* select = BuildDisplayModel<SelectModuleLogic>("SelectSteveModule");
     auto shown = Skin(64);
