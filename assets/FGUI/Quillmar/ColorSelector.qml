@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 
 // The colour selector panel over the editor screens: a hue/saturation/value area with a hue strip,
-// the chosen colour next to its hex code, and red, green, blue and alpha sliders. The chosen colour
-// is the fill of the swatch "pickerColor" (four floats); code may set it there too, and the area,
-// the sliders and the hex field follow. Every colour is kept on whole bytes, as skins store them.
+// the chosen colour next to its hex code, and red, green, blue and alpha sliders, all editing one
+// colour (the picker "colorPicker", four channels 0..1). Every colour is kept on whole bytes, as
+// skins store them.
 CardDialog {
     id: root
     title: "Colour"
@@ -15,6 +15,12 @@ CardDialog {
     cancelTitle: "Cancel"
     cardWidth: 640
 
+    UiTransition {
+        objectName: "open"
+        target: root
+        effect: "open"
+        duration: Theme.openSeconds
+    }
     UiTransition {
         objectName: "quit"
         target: root
@@ -129,6 +135,10 @@ CardDialog {
     Item {
         id: picker
         objectName: "colorPicker"
+        // The toolkit's colour picker contract: r, g, b, a in 0..1, setChannels() from code,
+        // changed() on every user edit.
+        property string uiKind: "colorpicker"
+        property bool grayed: false
         width: parent.width
         height: pickerColumn.implicitHeight
 
@@ -141,7 +151,11 @@ CardDialog {
         property real hue: 0
         property real sat: 1
         property real val: 1
-        property bool updating: false
+        readonly property real r: red / 255
+        readonly property real g: green / 255
+        readonly property real b: blue / 255
+        readonly property real a: alpha / 255
+        signal changed()
 
         function byteOf(f) { return Math.max(0, Math.min(255, Math.round(f * 255))) }
         function hex2(n) { return (n < 16 ? "0" : "") + n.toString(16).toUpperCase() }
@@ -150,25 +164,28 @@ CardDialog {
         }
 
         // Takes a colour in bytes; `deriveHsv` when it did not come from the area.
-        function commit(r, g, b, a, deriveHsv, fromHex) {
-            red = r; green = g; blue = b; alpha = a
+        function commit(nr, ng, nb, na, deriveHsv, fromHex) {
+            red = nr; green = ng; blue = nb; alpha = na
             if (deriveHsv) {
-                const c = Qt.rgba(r / 255, g / 255, b / 255, 1)
+                const c = Qt.rgba(nr / 255, ng / 255, nb / 255, 1)
                 if (c.hsvValue > 0 && c.hsvSaturation > 0 && c.hsvHue >= 0) hue = c.hsvHue
                 if (c.hsvValue > 0) sat = c.hsvSaturation
                 val = c.hsvValue
             }
-            updating = true
-            chosen.fillColor = Qt.rgba(r / 255, g / 255, b / 255, a / 255)
             if (!fromHex) hexField.text = hexText()
-            updating = false
         }
+        // From code: no changed().
+        function setChannels(nr, ng, nb, na) {
+            commit(byteOf(nr), byteOf(ng), byteOf(nb), byteOf(na), true, false)
+        }
+        // The user's edits.
         function setHsv(h, s, v) {
             hue = Math.max(0, Math.min(359 / 360, h))
             sat = Math.max(0, Math.min(1, s))
             val = Math.max(0, Math.min(1, v))
             const c = Qt.hsva(hue, sat, val, 1)
             commit(byteOf(c.r), byteOf(c.g), byteOf(c.b), alpha, false, false)
+            changed()
         }
         // "RRGGBB" or "RRGGBBAA", with or without "#"; false for anything else.
         function setHex(text) {
@@ -176,17 +193,12 @@ CardDialog {
             if (!/^([0-9a-fA-F]{6}|[0-9a-fA-F]{8})$/.test(t)) return false
             const n = (i) => parseInt(t.substr(i, 2), 16)
             commit(n(0), n(2), n(4), t.length === 8 ? n(6) : 255, true, true)
+            changed()
             return true
         }
-        function takeColor(c) {
-            commit(byteOf(c.r), byteOf(c.g), byteOf(c.b), byteOf(c.a), true, false)
-        }
-
-        Connections {
-            target: chosen
-            function onFillColorChanged() {
-                if (!picker.updating) picker.takeColor(chosen.fillColor)
-            }
+        function setBytes(nr, ng, nb, na, deriveHsv) {
+            commit(nr, ng, nb, na, deriveHsv, false)
+            changed()
         }
 
         Column {
@@ -302,7 +314,7 @@ CardDialog {
                     objectName: "pickerColor"
                     Layout.preferredWidth: Theme.touch
                     Layout.preferredHeight: Theme.touch
-                    fillColor: "red"
+                    fillColor: Qt.rgba(picker.r, picker.g, picker.b, picker.a)
                 }
                 Text {
                     text: "#"
@@ -330,7 +342,7 @@ CardDialog {
                 value: picker.red
                 from: Qt.rgba(0, picker.green / 255, picker.blue / 255, 1)
                 to: Qt.rgba(1, picker.green / 255, picker.blue / 255, 1)
-                onMoved: (v) => picker.commit(v, picker.green, picker.blue, picker.alpha, true, false)
+                onMoved: (v) => picker.setBytes(v, picker.green, picker.blue, picker.alpha, true)
             }
             ChannelRow {
                 letter: "G"
@@ -338,7 +350,7 @@ CardDialog {
                 value: picker.green
                 from: Qt.rgba(picker.red / 255, 0, picker.blue / 255, 1)
                 to: Qt.rgba(picker.red / 255, 1, picker.blue / 255, 1)
-                onMoved: (v) => picker.commit(picker.red, v, picker.blue, picker.alpha, true, false)
+                onMoved: (v) => picker.setBytes(picker.red, v, picker.blue, picker.alpha, true)
             }
             ChannelRow {
                 letter: "B"
@@ -346,7 +358,7 @@ CardDialog {
                 value: picker.blue
                 from: Qt.rgba(picker.red / 255, picker.green / 255, 0, 1)
                 to: Qt.rgba(picker.red / 255, picker.green / 255, 1, 1)
-                onMoved: (v) => picker.commit(picker.red, picker.green, v, picker.alpha, true, false)
+                onMoved: (v) => picker.setBytes(picker.red, picker.green, v, picker.alpha, true)
             }
             ChannelRow {
                 letter: "A"
@@ -355,7 +367,7 @@ CardDialog {
                 checker: true
                 from: Qt.rgba(picker.red / 255, picker.green / 255, picker.blue / 255, 0)
                 to: Qt.rgba(picker.red / 255, picker.green / 255, picker.blue / 255, 1)
-                onMoved: (v) => picker.commit(picker.red, picker.green, picker.blue, v, false, false)
+                onMoved: (v) => picker.setBytes(picker.red, picker.green, picker.blue, v, false)
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Quillmar.Native
 
 // A drop-down list: `items` titles, optional `values`; currentIndex -1 shows the prompt.
 ComboBox {
@@ -63,6 +64,9 @@ ComboBox {
         }
     }
     popup: Popup {
+        // Popups sit outside the scaled design root: scale them like it.
+        scale: UiMetrics.scale
+        transformOrigin: Popup.TopLeft
         y: combo.height + Theme.grid
         width: combo.width
         implicitHeight: Math.min(contentItem.implicitHeight + Theme.grid * 2, Theme.touch * 6)

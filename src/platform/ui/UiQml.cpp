@@ -1,5 +1,7 @@
 #include "platform/ui/UiQml.h"
 
+#include "platform/ui/UiMetrics.h"
+
 #include <QPointer>
 #include <QQueue>
 #include <QtQml>
@@ -31,6 +33,11 @@ QQmlEngine*& ownEngine() {
     return engine;
 }
 
+template <class T>
+T* shared(T* object) {
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
 }  // namespace
 
 QQmlEngine* UiQml::engine() {
@@ -52,7 +59,13 @@ void UiQml::Prepare(QQmlEngine* engine) {
     if (!typesRegistered) {
         typesRegistered = true;
         qmlRegisterType<TextureView>("Quillmar.Native", 1, 0, "TextureView");
-        qmlRegisterSingletonInstance("Quillmar.Native", 1, 0, "UiSound", &ClickSound::instance());
+        // The same process-wide objects serve every engine (the stage's and the fallback one).
+        qmlRegisterSingletonType<ClickSound>("Quillmar.Native", 1, 0, "UiSound", [](QQmlEngine*, QJSEngine*) {
+            return shared(&ClickSound::instance());
+        });
+        qmlRegisterSingletonType<UiMetrics>(
+            "Quillmar.Native", 1, 0, "UiMetrics",
+            [](QQmlEngine*, QJSEngine*) { return shared(&UiMetrics::instance()); });
     }
     if (!engine->imageProvider(QStringLiteral("icon")))
         engine->addImageProvider(QStringLiteral("icon"), new IconProvider);

@@ -6,6 +6,7 @@
 #include "platform/runtime/Debug.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIObjectImpl.h"
+#include "platform/ui/UiMetrics.h"
 #include "platform/ui/UiQml.h"
 
 namespace {
@@ -88,6 +89,7 @@ void UiStage::Relayout() {
     UIRoot& ui = UIRoot::inst();
     ui.SetScreenSize(static_cast<float>(window_->width()), static_cast<float>(window_->height()));
     root_->setScale(ui.scale());
+    UiMetrics::instance().SetScale(ui.scale());
     root_->setSize({ui.width(), ui.height()});
     for (QQuickItem* l : layers_) l->setSize(root_->size());
     // Full-screen windows follow the new size.
@@ -101,6 +103,14 @@ void UiStage::Relayout() {
 }
 
 bool UiStage::IsInteractiveAt(QPointF windowPos) const {
+    // Open drop-down lists live in the controls' overlay, above all layers.
+    if (window_) {
+        for (QQuickItem* top : window_->contentItem()->childItems()) {
+            if (top == root_ || !top->inherits("QQuickOverlay") || !top->isVisible()) continue;
+            for (QQuickItem* popup : top->childItems())
+                if (interactiveAt(popup, windowPos)) return true;
+        }
+    }
     for (int i = static_cast<int>(UILayer::ColorSelector); i >= 0; --i)
         if (interactiveAt(layers_[i], windowPos)) return true;
     return false;

@@ -107,6 +107,27 @@ TEST_F(UiTest, SliderReportsUserMovesAndClampsCodeValues) {
     EXPECT_GT(changes, 0);
 }
 
+TEST_F(UiTest, OpenDropDownClaimsPressesOverWhatLiesBelow) {
+    auto window = Show("h_TestPanel");
+    UIComboBox* box = window->GetComboBox("boxSize");
+    box->SetItems({"All", "64*64", "128*128"});
+    // Under the combo box lies the swatch row, not interactive itself.
+    QQuickItem* item = box->impl().item;
+    const QPointF below = item->mapToScene(QPointF(item->width() / 2, item->height() + 140));
+    EXPECT_FALSE(stage_->IsInteractiveAt(below));
+    ClickAt(CentreOf(box));
+    Settle();
+    EXPECT_TRUE(stage_->IsInteractiveAt(below));
+    // Picking an entry closes it and reports the pick.
+    int changes = 0;
+    box->onChanged.Add([&] { ++changes; });
+    ClickAt(below.toPoint());
+    Settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(box->selectedIndex(), 1);
+    EXPECT_FALSE(stage_->IsInteractiveAt(below));
+}
+
 TEST_F(UiTest, GraphFillColourRoundTripsThroughBytes) {
     auto window = Show("h_TestPanel");
     for (const char* name : {"QuickColor1", "ShowColor"}) {
