@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/input/Input.h"
-#include "platform/math/Rotation.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/input/Input.h"
-#include "platform/math/Rotation.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/scene/Camera.h"
