@@ -12,7 +12,7 @@ struct OperationItem {
     struct Point {
         Vector2 pointXY{0.0f, 0.0f};  // whole numbers
         Color defaultColor;           // before the step
-        Color drawColor;              // written by the step's first change of the pixel
+        Color drawColor;              // the last colour the step wrote to the pixel
         std::string partTag;          // body part painted on; for a mirrored pixel the mirror's box
     };
 

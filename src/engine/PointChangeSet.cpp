@@ -15,7 +15,12 @@ bool PointChangeSet::add(int x, int y, const Color& defaultColor, const Color& d
                          std::string_view partTag) {
     if (!inside(x, y)) return false;
     std::int32_t& slot = slot_[key(x, y)];
-    if (slot >= 0) return false;
+    if (slot >= 0) {
+        // A later write of the same pixel in one stroke keeps the colour from before the stroke but
+        // updates what redo writes back, so redo restores what the stroke left on screen.
+        points_[static_cast<std::size_t>(slot)].drawColor = drawColor;
+        return false;
+    }
     slot = static_cast<std::int32_t>(points_.size());
     points_.push_back({Vector2(static_cast<float>(x), static_cast<float>(y)), defaultColor, drawColor,
                        std::string(partTag)});

@@ -6,15 +6,17 @@
 
 #include "engine/OperationItem.h"
 
-// The pending change set of an open stroke: at most one record per integer pixel, and the first
-// record of a pixel wins, so it keeps the colour from before the stroke and the colour the stroke
-// first wrote. Keys lie in a width x height grid; a dense index makes the lookup one array read.
+// The pending change set of an open stroke: at most one record per integer pixel. The first record
+// of a pixel wins its place and its colour from before the stroke; later writes of the pixel only
+// update the colour redo writes back (the last one the stroke wrote). Keys lie in a width x height
+// grid; a dense index makes the lookup one array read.
 class PointChangeSet {
 public:
     PointChangeSet(int width, int height);
 
     bool contains(int x, int y) const;
-    // Adds the record unless the pixel is already present or lies outside the grid; true if added.
+    // Adds the record unless the pixel lies outside the grid; for a pixel already present only its
+    // draw colour changes. True if a record was added.
     bool add(int x, int y, const Color& defaultColor, const Color& drawColor, std::string_view partTag);
 
     // Room for this many more records without growing.

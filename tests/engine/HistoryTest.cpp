@@ -24,7 +24,7 @@ TEST_F(History, UndoRestoresAStrokeWithItsMirrorsAndRedoRestoresTheStroke) {
     EXPECT_EQ(bytes(*skin), bytes(*painted));
 }
 
-TEST_F(History, AMosaicPixelPaintedSeveralTimesUndoesToItsOldColourAndRedoesToItsFirstColour) {
+TEST_F(History, AMosaicPixelPaintedSeveralTimesUndoesToItsOldColourAndRedoesToItsLastColour) {
     PlayerPrefs::SetFloat(Config::MOSAIC_COLOR_RANGE, 50.0f);
     Config::MODULE_MOSAIC_DRAW = true;
     auto skin = patterned(64, 64);
@@ -32,16 +32,21 @@ TEST_F(History, AMosaicPixelPaintedSeveralTimesUndoesToItsOldColourAndRedoesToIt
     SkinTools tools(skin);
     tools.SetColor("Body", {24.5f, 38.5f}, Color{0.5f, 0.2f, 0.9f, 1.0f}, false);
     const Color first = skin->GetPixel(24, 38);
-    for (int i = 0; i < 20; ++i) tools.SetColor("Body", {24.5f, 38.5f}, Color{0.5f, 0.2f, 0.9f, 1.0f}, false);
+    Color last = first;
+    for (int i = 0; i < 20 && last == first; ++i) {
+        tools.SetColor("Body", {24.5f, 38.5f}, Color{0.5f, 0.2f, 0.9f, 1.0f}, false);
+        last = skin->GetPixel(24, 38);
+    }
+    ASSERT_NE(last, first) << "the mosaic brush should vary the colour";
     tools.saveOperationToStack();
     ASSERT_EQ(tools.history().undoCount(), 1u);
 
     tools.lastStep();
     EXPECT_EQ(skin->GetPixel(24, 38), old);
-    // Redo writes the recorded colour, drawing no new random variant.
+    // Redo writes what the stroke left on screen, drawing no new random variant.
     for (int i = 0; i < 3; ++i) {
         tools.nextStep();
-        EXPECT_EQ(skin->GetPixel(24, 38), first);
+        EXPECT_EQ(skin->GetPixel(24, 38), last);
         tools.lastStep();
     }
 }

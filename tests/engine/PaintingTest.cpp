@@ -199,15 +199,17 @@ TEST_F(Painting, FillCoversExactlyTheFaceAndRecordsEachPixelOnce) {
     }
     EXPECT_EQ(tools.history().pending().size(), 384u);
 
-    // The same face again in the same stroke, then a brush over it: no second record, and the
-    // record keeps the colour from before the stroke.
+    // The same face again in the same stroke, then a brush over it: no second record; the record
+    // keeps the colour from before the stroke and takes the colour the stroke left for redo.
     tools.FillColor("Body", {50.0f, 70.0f}, exact(1, 2, 3, 255));
     tools.SetColorPixels("Body", {50.5f, 70.5f}, exact(9, 9, 9, 255), true);
     EXPECT_EQ(tools.history().pending().size(), 384u);
     for (const OperationItem::Point& p : tools.history().pending().points()) {
         EXPECT_EQ(p.defaultColor,
                   before->GetPixel(static_cast<int>(p.pointXY.x), static_cast<int>(p.pointXY.y)));
-        EXPECT_EQ(p.drawColor, green);
+        EXPECT_EQ(p.drawColor.ToColor32(),
+                  skin->GetPixel32(static_cast<int>(p.pointXY.x), static_cast<int>(p.pointXY.y)));
+        EXPECT_NE(p.drawColor, green);
         EXPECT_EQ(p.partTag, "Body");
     }
 }
