@@ -6,7 +6,7 @@
 #include <QQuickItem>
 #include <functional>
 
-// Watches the mouse (and touch-synthesised mouse) events of the window a host item is on and
+// Watches the mouse and touch events (first finger) of the window a host item is on and
 // reports presses that start on the host, the moves after them and the release, in the host's
 // coordinates. It never consumes an event.
 class SwipeWatcher : public QObject {
@@ -24,6 +24,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Phase { Down, Move, Up };
+    void Step(Phase phase, QPointF scenePos);
     bool startsOnHost(QPointF scenePos) const;
 
     QPointer<QQuickItem> host_;

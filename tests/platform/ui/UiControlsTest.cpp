@@ -249,6 +249,32 @@ TEST_F(UiTest, SwipeReportsMovementSinceThePreviousReport) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(UiTest, SwipeFollowsTheFirstFingerOfATouchScreen) {
+    auto window = Show("h_TestPanel");
+    UIObject* area = window->GetChild("swipeArea");
+    SwipeGesture swipe(area);
+    int begins = 0;
+    int ends = 0;
+    float totalX = 0;
+    float totalY = 0;
+    swipe.onBegin.Add([&] { ++begins; });
+    swipe.onMove.Add([&](float dx, float dy) {
+        totalX += dx;
+        totalY += dy;
+    });
+    swipe.onEnd.Add([&] { ++ends; });
+    static QPointingDevice* screen = QTest::createTouchDevice();
+    const QPoint start = CentreOf(area);
+    QTest::touchEvent(window_.get(), screen).press(0, start);
+    QTest::touchEvent(window_.get(), screen).move(0, start + QPoint(20, -10));
+    QTest::touchEvent(window_.get(), screen).move(0, start + QPoint(40, -10));
+    QTest::touchEvent(window_.get(), screen).release(0, start + QPoint(40, -10));
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(totalX, 64.0f, 0.01f);
+    EXPECT_NEAR(totalY, -16.0f, 0.01f);
+}
+
 TEST_F(UiTest, SwipeOverAButtonLeavesTheClickToTheButton) {
     auto window = Show("h_TestPanel");
     SwipeGesture swipe(window.get());
