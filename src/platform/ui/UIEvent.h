@@ -4,8 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/runtime/SafeCall.h"
+
 // A list of handlers for one event of a control: Add returns an id for Remove; Call runs every
 // handler in the order added. Handlers added or removed while it runs take effect next time.
+// A handler that throws is logged and the others still run: events come from Qt's event loop,
+// which must never be unwound.
 template <class... Args>
 class UIEvent {
 public:
@@ -28,7 +32,7 @@ public:
 
     void Call(Args... args) const {
         const auto snapshot = handlers_;
-        for (const auto& entry : snapshot) entry.handler(args...);
+        for (const auto& entry : snapshot) SafeCall("UI event handler", [&] { entry.handler(args...); });
     }
 
 private:

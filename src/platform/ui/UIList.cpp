@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <unordered_map>
 
+#include "platform/runtime/SafeCall.h"
 #include "platform/ui/SignalRelay.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIObjectImpl.h"
@@ -146,7 +147,7 @@ void UIList::OnItemCreated(void* key, int index) {
     entry.wrapper = UiQml::Wrap(item);
     if (UIButton* button = entry.wrapper->asButton(); button && singleSelection())
         button->SetSelected(index == selectedIndex_);
-    if (itemRenderer) itemRenderer(index, entry.wrapper.get());
+    if (itemRenderer) SafeCall("UI list item renderer", [&] { itemRenderer(index, entry.wrapper.get()); });
 }
 
 void UIList::OnItemClicked(void* key) {

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <algorithm>
 
+#include "platform/runtime/SafeCall.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITransitionImpl.h"
@@ -90,7 +91,7 @@ void UITransition::Finish() {
     UIRoot::inst().RemovePlaying(this);
     auto done = std::move(onComplete_);
     onComplete_ = nullptr;
-    if (done) done();
+    if (done) SafeCall("UI transition completion", done);
 }
 
 void UITransition::ApplyProgress(double p) {

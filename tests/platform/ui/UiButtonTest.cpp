@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "platform/runtime/Debug.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UITextField.h"
@@ -127,6 +128,24 @@ TEST_F(UiTest, HandlersRunInOrderAndCanBeRemoved) {
     button->onClick.Remove(first);
     button->FireClick();
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+}
+
+TEST_F(UiTest, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    auto window = Show("h_TestPanel");
+    UIButton* button = window->GetButton("btnOuter");
+    std::vector<std::string> logged;
+    const int handle =
+        Debug::AddLogCallback([&](const std::string& message, const std::string&, LogType type) {
+            if (type == LogType::Exception) logged.push_back(message);
+        });
+    int after = 0;
+    button->onClick.Add([] { throw std::runtime_error("disk full"); });
+    button->onClick.Add([&] { ++after; });
+    ClickAt(CentreOf(button));
+    Debug::RemoveLogCallback(handle);
+    EXPECT_EQ(after, 1);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged.front().find("disk full"), std::string::npos);
 }
 
 TEST_F(UiTest, ClickSoundPlaysOnlyWhileSoundsAreOn) {
