@@ -1,0 +1,170 @@
+#include "shell/ColorSelectorLogic.h"
+
+#include "platform/runtime/Debug.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIColorPicker.h"
+#include "platform/ui/UIComponent.h"
+#include "platform/ui/UIPackage.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UITransition.h"
+#include "shell/EditorSound.h"
+#include "shell/MainControlLogic.h"
+#include "shell/common/Config.h"
+#include "views3d/ThreeDClickGuard.h"
+#include "views3d/ThreeDColorTarget.h"
+
+namespace {
+bool shown(const GameObject* go) {
+    return go && go->activeInHierarchy();
+}
+
+ThreeDColorTarget* screenTarget(MainControlLogic* control, const std::string& window) {
+    auto registered = control ? control->getGComponentByName(window) : nullptr;
+    return registered ? registered->gameObject()->GetComponent<ThreeDColorTarget>() : nullptr;
+}
+}  // namespace
+
+const UIContract& ColorSelectorLogic::Contract() {
+    static const UIContract contract{Config::UI_PACKAGE,
+                                     kOverlayName,
+                                     {{"btnOk", UIKind::Button},
+                                      {"btnClose", UIKind::Button},
+                                      {"btnCancel", UIKind::Button},
+                                      {"colorPicker", UIKind::ColorPicker},
+                                      {"pickerColor", UIKind::Graph},
+                                      {"svArea", UIKind::Component},
+                                      {"hueStrip", UIKind::Component},
+                                      {"hexField", UIKind::Input},
+                                      {"sliderR", UIKind::Slider},
+                                      {"sliderG", UIKind::Slider},
+                                      {"sliderB", UIKind::Slider},
+                                      {"sliderA", UIKind::Slider},
+                                      {"open", UIKind::Transition},
+                                      {"quit", UIKind::Transition}}};
+    return contract;
+}
+
+void ColorSelectorLogic::Awake() {
+    RegisterInvokable("hidePanel", [this] { hidePanel(); });
+}
+
+void ColorSelectorLogic::lookUp() {
+    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
+    mainControl = controller ? controller->GetComponent<MainControlLogic>() : nullptr;
+    if (!mainControl) return;
+    MainModule = mainControl->getMainSteveModule();
+    MainAlexModule = mainControl->getMainAlexModule();
+    StevePartModule = mainControl->getStevePartModule();
+    AlexPartModule = mainControl->getAlexPartModule();
+}
+
+bool ColorSelectorLogic::makeOverlay() {
+    if (overlay_ && overlay_->isValid()) return true;
+    overlay_ = UIPackage::CreateObject(MainControlLogic::PackageName, kOverlayName);
+    if (!overlay_) return false;
+    overlay_->MakeFullScreen();
+    colorPicker = overlay_->GetColorPicker("colorPicker");
+    btnOk = overlay_->GetButton("btnOk");
+    btnClose = overlay_->GetButton("btnClose");
+    btnCancel = overlay_->GetButton("btnCancel");
+    const auto bind = [](UIButton* button, const char* name, auto action) {
+        if (button)
+            button->onClick.Add([name, action] { ThreeDClickGuard::Run(name, ClickGuard::None, action); });
+    };
+    bind(btnOk, "btnOk", [this] { onOk(); });
+    bind(btnClose, "btnClose", [this] { onClose(); });
+    bind(btnCancel, "btnCancel", [this] { onCancel(); });
+    return true;
+}
+
+void ColorSelectorLogic::OnEnable() {
+    if (!mainControl) lookUp();
+    if (!makeOverlay()) {
+        Debug::LogError("the colour selector overlay is missing from the UI package");
+        return;
+    }
+    closing_ = false;
+    overlay_->SetVisible(true);
+    UIRoot::inst().SetLayerContent(UILayer::ColorSelector, overlay_);
+    // Fades in; this also undoes the fade-out of the last closing.
+    if (UITransition* open = overlay_->GetTransition("open")) open->Play();
+    startFromPaintColor();
+}
+
+void ColorSelectorLogic::OnDisable() {
+    UIRoot& root = UIRoot::inst();
+    if (overlay_ && root.layerContent(UILayer::ColorSelector) == overlay_.get())
+        root.SetLayerContent(UILayer::ColorSelector, nullptr);
+}
+
+Color ColorSelectorLogic::pickerColor() const {
+    return colorPicker ? colorPicker->color() : Color{1, 0, 0, 1};
+}
+
+void ColorSelectorLogic::setPickerColor(const Color& color) {
+    if (colorPicker) colorPicker->SetColor(color);
+}
+
+std::string ColorSelectorLogic::showingScreen() const {
+    if (shown(MainModule) || shown(MainAlexModule)) return Config::THREE_D_ACTIVITY;
+    if (shown(StevePartModule) || shown(AlexPartModule)) return Config::THREE_D_PART_ACTIVITY;
+    return {};
+}
+
+void ColorSelectorLogic::startFromPaintColor() {
+    // The picker opens on the colour the showing screen paints with.
+    const std::string screen = showingScreen();
+    if (screen.empty()) return;
+    if (ThreeDColorTarget* target = screenTarget(mainControl, screen))
+        setPickerColor(target->currentPaintColor());
+}
+
+void ColorSelectorLogic::applyToScreen(const std::string& window, const Color& color) {
+    ThreeDColorTarget* target = screenTarget(mainControl, window);
+    if (!target) return;
+    target->setQuickColor(color);
+    target->linkColorBtnToDraw();
+}
+
+void ColorSelectorLogic::onOk() {
+    if (closing_) return;
+    const Color color = pickerColor();
+    const std::string screen = showingScreen();
+    if (!screen.empty()) {
+        applyToScreen(screen, color);
+    } else if (mainControl) {
+        mainControl->setQuickColor(color);
+        mainControl->linkColorBtnToDraw();
+    }
+    if (mainControl) mainControl->playAudioSource();
+    reset();
+}
+
+void ColorSelectorLogic::onClose() {
+    if (closing_) return;
+    // The panel's own sound: the same clip as the scene's.
+    if (Config::IS_OPEN_SOUND) EditorSound::Play();
+    reset();
+}
+
+void ColorSelectorLogic::onCancel() {
+    if (closing_) return;
+    if (mainControl) mainControl->playAudioSource();
+    reset();
+}
+
+void ColorSelectorLogic::reset() {
+    closing_ = true;
+    if (overlay_) {
+        if (UITransition* quit = overlay_->GetTransition("quit")) quit->Play();
+    }
+    Invoke("hidePanel", kCloseDelay);
+}
+
+void ColorSelectorLogic::hidePanel() {
+    Config::COLOR_PANEL_IS_SHOW = false;
+    Transform* parent = transform()->parent();
+    GameObject* panel = parent ? parent->gameObject() : gameObject();
+    panel->SetActive(false);
+}

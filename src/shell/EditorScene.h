@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class MainControlLogic;
+
+// The editor scene "SkinEdit": its objects built in code. Register() makes it loadable by name;
+// the app registers it once at start-up and loads it with SceneManager::LoadScene("SkinEdit").
+//
+// Objects: the main camera (tagged "MainCamera"); the controller object "MainActivity" with
+// MainControlLogic; the classic and slim whole models "MainModule" and "MainAlexModule" with their
+// MainModuleLogic views, each under a parent object for pitch and position; the tool marks
+// "MaskDraw", "MaskMosaicDraw", "MaskClear"; the colour panel "ColorPanel" (inactive) with its
+// selector child "ColorSelector" carrying ColorSelectorLogic; the gesture recogniser
+// "GestureControl".
+class EditorScene {
+public:
+    EditorScene() = delete;
+
+    static constexpr const char* kColorPanel = "ColorPanel";
+    static constexpr const char* kColorSelector = "ColorSelector";
+    static constexpr const char* kGestureControl = "GestureControl";
+
+    // Registers the scene with the SceneManager; the template skins are looked up in
+    // `templateFolders` first (the painted templates serve when none has them).
+    static void Register(std::vector<std::string> templateFolders = {});
+    // Builds the scene's objects in the active scene (what a load of "SkinEdit" runs).
+    static MainControlLogic* Build();
+};

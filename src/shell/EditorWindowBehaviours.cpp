@@ -1,0 +1,41 @@
+#include "shell/EditorWindowBehaviours.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/runtime/GameObject.h"
+#include "views3d/ModulePartsLogic.h"
+#include "views3d/ThreeDActivityLogic.h"
+
+namespace {
+using Attach = void (*)(GameObject&);
+
+template <class Logic>
+void attach(GameObject& carrier) {
+    carrier.AddComponent<Logic>();
+}
+
+// The windows' behaviours that exist so far; the other rows of the window table join as their
+// windows are built.
+constexpr std::array<std::pair<std::string_view, Attach>, 2> kBehaviours{{
+    {"ThreeDActivityLogic", &attach<ThreeDActivityLogic>},
+    {"ModulePartsLogic", &attach<ModulePartsLogic>},
+}};
+
+Attach find(std::string_view logicName) {
+    for (const auto& [name, fn] : kBehaviours)
+        if (name == logicName) return fn;
+    return nullptr;
+}
+}  // namespace
+
+bool EditorWindowBehaviours::AttachTo(std::string_view logicName, GameObject& carrier) {
+    Attach fn = find(logicName);
+    if (!fn) return false;
+    fn(carrier);
+    return true;
+}
+
+bool EditorWindowBehaviours::Has(std::string_view logicName) {
+    return find(logicName) != nullptr;
+}

@@ -1,0 +1,440 @@
+#include "views3d/ThreeDActivityLogic.h"
+
+#include <filesystem>
+#include <string>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Debug.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIComponent.h"
+#include "platform/ui/UIController.h"
+#include "platform/ui/UIGraph.h"
+#include "platform/ui/UITransition.h"
+#include "shell/common/CommonUtils.h"
+#include "shell/common/Config.h"
+#include "views3d/MainModuleLogic.h"
+#include "views3d/ModulePartsLogic.h"
+#include "views3d/ThreeDClickGuard.h"
+#include "views3d/ThreeDScreenHost.h"
+
+namespace {
+using Self = ThreeDActivityLogic;
+
+// Buttons by control name and field.
+struct ButtonField {
+    const char* name;
+    UIButton* Self::*field;
+};
+constexpr ButtonField kButtonFields[] = {
+    {"btnMenu", &Self::btnMenu},
+    {"btnCreateSkin", &Self::btnCreateSkin},
+    {"btnDraw", &Self::btnDraw},
+    {"btnMosaicDraw", &Self::btnMosaicDraw},
+    {"btnClearColor", &Self::btnClearColor},
+    {"btnPaintSize1", &Self::btnPaintSize1},
+    {"btnPaintSize4", &Self::btnPaintSize4},
+    {"btnPaintSize9", &Self::btnPaintSize9},
+    {"btnMosaicPaintSize1", &Self::btnMosaicPaintSize1},
+    {"btnMosaicPaintSize4", &Self::btnMosaicPaintSize4},
+    {"btnMosaicPaintSize9", &Self::btnMosaicPaintSize9},
+    {"btnClearSize1", &Self::btnClearSize1},
+    {"btnClearSize4", &Self::btnClearSize4},
+    {"btnClearSize9", &Self::btnClearSize9},
+    {"btnFillColor", &Self::btnFillColor},
+    {"btnGetColor", &Self::btnGetColor},
+    {"btnSaveSkin", &Self::btnSaveSkin},
+    {"btnSkinMarket", &Self::btnSkinMarket},
+    {"btnSelected", &Self::btnSelected},
+    {"btnBack", &Self::btnBack},
+    {"btnNext", &Self::btnNext},
+    {"btnSkinScenes", &Self::btnSkinScenes},
+    {"btnShare", &Self::btnShare},
+    {"btnSwitchEditModule", &Self::btnSwitchEditModule},
+    {"btnSetting", &Self::btnSetting},
+    {"colorDisk", &Self::colorDisk},
+    {"btnSkinOrCloth", &Self::btnSkinOrCloth},
+    {"btnResetRotate", &Self::btnResetRotate},
+};
+
+// What each button does and how its clicks are filtered. The size buttons have no handler: their
+// state is read every frame. The quick-colour slots are bound by number.
+constexpr ButtonAction<Self> kActions[] = {
+    {"btnMenu", ClickGuard::Guarded, &Self::onMenu},
+    {"btnCreateSkin", ClickGuard::Guarded, &Self::onCreateSkin},
+    {"btnDraw", ClickGuard::None, &Self::onDraw},
+    {"btnMosaicDraw", ClickGuard::None, &Self::onMosaicDraw},
+    {"btnFillColor", ClickGuard::None, &Self::onFillColor},
+    {"btnGetColor", ClickGuard::None, &Self::onGetColor},
+    {"btnClearColor", ClickGuard::None, &Self::onClearColor},
+    {"btnSaveSkin", ClickGuard::Guarded, &Self::onSaveSkin},
+    {"btnSkinMarket", ClickGuard::Guarded, &Self::onSkinMarket},
+    {"btnSelected", ClickGuard::Guarded, &Self::onSelected},
+    {"btnBack", ClickGuard::ColorPanel, &Self::onBack},
+    {"btnNext", ClickGuard::ColorPanel, &Self::onNext},
+    {"btnSkinScenes", ClickGuard::Guarded, &Self::onSkinScenes},
+    {"colorDisk", ClickGuard::FastClick, &Self::onColorDisk},
+    {"btnShare", ClickGuard::Guarded, &Self::onShare},
+    {"btnSwitchEditModule", ClickGuard::Guarded, &Self::onSwitchEditModule},
+    {"btnSetting", ClickGuard::Guarded, &Self::onSetting},
+    {"btnSkinOrCloth", ClickGuard::ColorPanel, &Self::onSkinOrCloth},
+    {"btnResetRotate", ClickGuard::Guarded, &Self::onResetRotate},
+};
+
+// The three drawing tools with their size bar, its opening transition and their scene object.
+enum Tool { kDraw = 0, kMosaic = 1, kClear = 2 };
+struct ToolSpec {
+    bool* flag;
+    const char* controller;
+    const char* transition;
+    UIController* Self::*col;
+    UITransition* Self::*trans;
+    GameObject* Self::*mask;
+};
+const ToolSpec kTools[] = {
+    {&Config::MODULE_DRAW, "c5", "brush_display", &Self::drawCol, &Self::TransDrawIn, &Self::MaskDraw},
+    {&Config::MODULE_MOSAIC_DRAW, "c7", "mosaic_display", &Self::drawMosaicCol, &Self::TransMosaicDrawIn,
+     &Self::MaskMosaicDraw},
+    {&Config::MODULE_CLEAR_COLOR, "c6", "rubber_display", &Self::clearCol, &Self::TransClearIn,
+     &Self::MaskClear},
+};
+
+// The three size bars: which Config size each sets from its buttons 1, 4, 9.
+struct SizeBar {
+    int* size;
+    UIButton* Self::*one;
+    UIButton* Self::*four;
+};
+constexpr SizeBar kSizeBars[] = {
+    {&Config::PAINT_SIZE, &Self::btnPaintSize1, &Self::btnPaintSize4},
+    {&Config::PAINT_MOSAIC_SIZE, &Self::btnMosaicPaintSize1, &Self::btnMosaicPaintSize4},
+    {&Config::CLEAR_SIZE, &Self::btnClearSize1, &Self::btnClearSize4},
+};
+
+std::string slotName(const char* prefix, int index) {
+    return prefix + std::to_string(index + 1);
+}
+
+bool folderExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+}  // namespace
+
+const UIContract& ThreeDActivityLogic::Contract() {
+    static const UIContract contract = [] {
+        UIContract c{Config::UI_PACKAGE, Config::THREE_D_ACTIVITY, {}};
+        for (const auto& b : kButtonFields) c.controls.push_back({b.name, UIKind::Button});
+        for (int i = 0; i < kQuickColorCount; ++i) {
+            c.controls.push_back({slotName("BtnColor", i), UIKind::Button});
+            c.controls.push_back({slotName("QuickColor", i), UIKind::Graph});
+        }
+        c.controls.push_back({"ShowColor", UIKind::Graph});
+        c.controls.push_back({"c1", UIKind::Controller});
+        for (const auto& t : kTools) {
+            c.controls.push_back({t.controller, UIKind::Controller});
+            c.controls.push_back({t.transition, UIKind::Transition});
+        }
+        return c;
+    }();
+    return contract;
+}
+
+void ThreeDActivityLogic::Start() {
+    if (started()) return;
+    lookUp();
+    if (QuickColor[0]) initQuickColor();
+}
+
+void ThreeDActivityLogic::lookUp() {
+    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
+    mainControlLogic = controller ? controller->GetComponent<ThreeDScreenHost>() : nullptr;
+    if (!mainControlLogic) {
+        Debug::LogWarning("ThreeDActivityLogic: no editor scene controller");
+        return;
+    }
+    ThreeDActivity = mainControlLogic->getGComponentByName(Config::THREE_D_ACTIVITY).get();
+    MainModule = mainControlLogic->getMainSteveModule();
+    MainAlexModule = mainControlLogic->getMainAlexModule();
+    mainSteveModuleLogic = mainControlLogic->getMainSteveModuleLogic();
+    mainAlexModuleLogic = mainControlLogic->getMainAlexModuleLogic();
+    MaskDraw = mainControlLogic->getMaskDraw();
+    MaskMosaicDraw = mainControlLogic->getMaskMosaicDraw();
+    MaskClear = mainControlLogic->getMaskClear();
+    colorPanel = mainControlLogic->getColorPanel();
+    refreshCurrentView();
+    if (!ThreeDActivity) return;
+
+    for (const auto& b : kButtonFields) this->*b.field = ThreeDActivity->GetButton(b.name);
+    for (int i = 0; i < kQuickColorCount; ++i) {
+        BtnColor[i] = ThreeDActivity->GetButton(slotName("BtnColor", i));
+        QuickColor[i] = ThreeDActivity->GetGraph(slotName("QuickColor", i));
+    }
+    ShowColor = ThreeDActivity->GetGraph("ShowColor");
+    ButtonCol = ThreeDActivity->GetController("c1");
+    for (const auto& t : kTools) {
+        this->*t.col = ThreeDActivity->GetController(t.controller);
+        this->*t.trans = ThreeDActivity->GetTransition(t.transition);
+    }
+    bindButtons();
+}
+
+void ThreeDActivityLogic::bindButtons() {
+    for (const auto& a : kActions) {
+        UIButton* button = ThreeDActivity->GetButton(a.name);
+        if (!button) continue;
+        button->onClick.Add(
+            [this, a] { ThreeDClickGuard::Run(a.name, a.guard, [this, a] { (this->*a.action)(); }); });
+    }
+    for (int i = 0; i < kQuickColorCount; ++i) {
+        if (!BtnColor[i]) continue;
+        BtnColor[i]->onClick.Add([this, i] {
+            ThreeDClickGuard::Run(slotName("BtnColor", i), ClickGuard::None, [this, i] { onQuickColor(i); });
+        });
+    }
+}
+
+void ThreeDActivityLogic::refreshCurrentView() {
+    mainModuleLogic = Config::IS_STEVE_SKIN ? mainSteveModuleLogic : mainAlexModuleLogic;
+}
+
+void ThreeDActivityLogic::Update() {
+    refreshCurrentView();
+    if (btnFillColor) Config::MODULE_FILL_COLOR = btnFillColor->selected();
+    if (btnGetColor) Config::MODULE_GET_COLOR = btnGetColor->selected();
+    for (const auto& bar : kSizeBars) {
+        UIButton* one = this->*bar.one;
+        UIButton* four = this->*bar.four;
+        if (!one || !four) continue;
+        *bar.size = one->selected() ? 1 : four->selected() ? 4 : 9;
+    }
+}
+
+void ThreeDActivityLogic::setMainModuleTexture2D() {
+    if (!started()) lookUp();
+    if (!mainControlLogic) return;
+    mainControlLogic->hideOrShowMainActivity(false);
+    if (auto part = mainControlLogic->getGComponentByName(Config::THREE_D_PART_ACTIVITY))
+        mainControlLogic->HideGComponent(part.get());
+    setTexture2D();
+    if (QuickColor[0]) {
+        initQuickColor();
+        if (BtnColor[0]) BtnColor[0]->SetSelected(true);
+    }
+}
+
+void ThreeDActivityLogic::setTexture2D() {
+    if (ThreeDActivity) ThreeDActivity->SetVisible(true);
+    refreshCurrentView();
+    if (btnDraw) btnDraw->SetSelected(true);
+    updateDrawSelected(true);
+    updateMosaicDrawSelected(false);
+    updateClearSelected(false);
+    if (btnSkinOrCloth) btnSkinOrCloth->SetSelected(!Config::IS_DRAW_SKIN_3D);
+    if (!mainModuleLogic) return;
+    mainModuleLogic->resetRotateScalePos();
+    mainModuleLogic->setTextutreSkin(Config::CURRENT_3D_SKIN);
+    // The whole visibility, not only the overlay mode: the part flags outlive the scene while the
+    // model objects are made anew with every part shown.
+    mainModuleLogic->modulePartShowOrHide();
+}
+
+std::shared_ptr<Texture2D> ThreeDActivityLogic::get3DEditTexture2D() const {
+    MainModuleLogic* view = Config::IS_STEVE_SKIN ? mainSteveModuleLogic : mainAlexModuleLogic;
+    return view ? view->GetTexture2D() : nullptr;
+}
+
+void ThreeDActivityLogic::setPaintColor(const Color& color) {
+    refreshCurrentView();
+    if (mainModuleLogic) mainModuleLogic->setPaintColor(color);
+    if (ShowColor) ShowColor->SetColor(color);
+}
+
+Color ThreeDActivityLogic::currentPaintColor() const {
+    MainModuleLogic* view = Config::IS_STEVE_SKIN ? mainSteveModuleLogic : mainAlexModuleLogic;
+    return view ? view->paintColor : Color{1, 0, 0, 1};
+}
+
+void ThreeDActivityLogic::setQuickColor(const Color& color) {
+    for (int i = 0; i < kQuickColorCount; ++i) {
+        if (!BtnColor[i] || !BtnColor[i]->selected()) continue;
+        setQuickSwatch(i, color);
+        CommonUtils::saveColor(Config::QUICK_COLOR_KEYS()[i], color);
+    }
+    setPaintColor(color);
+}
+
+void ThreeDActivityLogic::setQuickSwatch(int index, const Color& color) {
+    if (QuickColor[index]) QuickColor[index]->SetColor(color);
+}
+
+void ThreeDActivityLogic::linkColorBtnToDraw() {
+    const auto isSelected = [](const UIButton* b) { return b && b->selected(); };
+    if (isSelected(btnFillColor) || isSelected(btnGetColor) || isSelected(btnMosaicDraw)) return;
+    if (btnDraw) btnDraw->SetSelected(true);
+    selectTools(true, false, false);
+}
+
+void ThreeDActivityLogic::initQuickColor() {
+    if (PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT) ==
+        Config::FIRST_TIME_DEFAULT)
+        CommonUtils::setDefaultQuickColor();
+    for (int i = 0; i < kQuickColorCount; ++i) setQuickSwatch(i, CommonUtils::loadQuickColor(i + 1));
+    setPaintColor(CommonUtils::loadQuickColor(1));
+}
+
+void ThreeDActivityLogic::updateDrawSelected(bool on) {
+    switchTool(kDraw, on);
+}
+void ThreeDActivityLogic::updateMosaicDrawSelected(bool on) {
+    switchTool(kMosaic, on);
+}
+void ThreeDActivityLogic::updateClearSelected(bool on) {
+    switchTool(kClear, on);
+}
+
+void ThreeDActivityLogic::switchTool(int tool, bool on) {
+    const ToolSpec& spec = kTools[tool];
+    *spec.flag = on;
+    UIController* col = this->*spec.col;
+    if (on) {
+        if (col && col->selectedIndex() == 1) return;
+        if (col) col->SetSelectedIndex(1);
+        if (UITransition* in = this->*spec.trans) in->Play();
+    } else if (col) {
+        col->SetSelectedIndex(0);
+    }
+    if (GameObject* mask = this->*spec.mask) mask->SetActive(on);
+}
+
+void ThreeDActivityLogic::selectTools(bool draw, bool mosaic, bool clear) {
+    updateDrawSelected(draw);
+    updateMosaicDrawSelected(mosaic);
+    updateClearSelected(clear);
+}
+
+void ThreeDActivityLogic::saveEditingFile() {
+    if (auto texture = get3DEditTexture2D()) CommonUtils::saveEditingSkin(*texture);
+}
+
+void ThreeDActivityLogic::ExportSkinWithMc() {
+    if (mainControlLogic) mainControlLogic->ExportSkinWithMc();
+}
+void ThreeDActivityLogic::ExportSkinNoMc() {
+    if (mainControlLogic) mainControlLogic->ExportSkinNoMc();
+}
+
+void ThreeDActivityLogic::onQuickColor(int index) {
+    linkColorBtnToDraw();
+    setPaintColor(CommonUtils::loadQuickColor(index + 1));
+}
+
+void ThreeDActivityLogic::onMenu() {
+    saveEditingFile();
+    SceneManager::LoadScene(Config::SCENE_SPLASH);
+}
+
+void ThreeDActivityLogic::onCreateSkin() {
+    mainControlLogic->openWindowByName(Config::NEW_CHARACTER);
+    saveEditingFile();
+}
+
+void ThreeDActivityLogic::onDraw() {
+    selectTools(true, false, false);
+    saveEditingFile();
+}
+void ThreeDActivityLogic::onMosaicDraw() {
+    selectTools(false, true, false);
+    saveEditingFile();
+}
+void ThreeDActivityLogic::onFillColor() {
+    selectTools(false, false, false);
+    saveEditingFile();
+}
+void ThreeDActivityLogic::onGetColor() {
+    selectTools(false, false, false);
+    saveEditingFile();
+}
+void ThreeDActivityLogic::onClearColor() {
+    selectTools(false, false, true);
+    saveEditingFile();
+}
+
+void ThreeDActivityLogic::onSaveSkin() {
+    Config::EXPORT_EDIT_SKIN = get3DEditTexture2D();
+    const bool gameFolder = folderExists(Config::PE_MC_SKIN_DIR) || folderExists(Config::PE_MC_SKIN_NEW_DIR);
+    if (gameFolder && CommonUtils::getAndroidSdkVersion() < 30)
+        ExportSkinWithMc();
+    else
+        ExportSkinNoMc();
+}
+
+void ThreeDActivityLogic::onSkinMarket() {
+    Config::CURRENT_3D_SKIN = get3DEditTexture2D();
+    saveEditingFile();
+    Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
+    SceneManager::LoadScene(Config::SCENE_SKIN_MARKET);
+}
+
+void ThreeDActivityLogic::onSelected() {
+    if (auto window = mainControlLogic->openWindowByName(Config::MODULE_PARTS)) {
+        if (auto* parts = window->gameObject()->GetComponent<ModulePartsLogic>()) parts->ResetSelected();
+    }
+    saveEditingFile();
+}
+
+void ThreeDActivityLogic::onBack() {
+    refreshCurrentView();
+    if (mainModuleLogic) mainModuleLogic->lastStep();
+}
+void ThreeDActivityLogic::onNext() {
+    refreshCurrentView();
+    if (mainModuleLogic) mainModuleLogic->nextStep();
+}
+
+void ThreeDActivityLogic::onSkinScenes() {
+    auto texture = get3DEditTexture2D();
+    Config::CURRENT_3D_SKIN = texture;
+    CommonUtils::resetPartSelected();
+    Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
+    if (texture) CommonUtils::saveTexture2DToMale(*texture, Config::IS_STEVE_SKIN);
+    mainControlLogic->HideAll();
+    saveEditingFile();
+}
+
+void ThreeDActivityLogic::onColorDisk() {
+    Config::COLOR_PANEL_IS_SHOW = true;
+    if (colorPanel) colorPanel->SetActive(true);
+    saveEditingFile();
+}
+
+void ThreeDActivityLogic::onShare() {
+    CommonUtils::showShareDialog();
+    saveEditingFile();
+}
+
+void ThreeDActivityLogic::onSwitchEditModule() {
+    // TODO: hand the switch window the view's texture with the origin code OPEN_FROM_3D once its
+    // behaviour exists; until then the window opens when the package has it.
+    mainControlLogic->openWindowByName(Config::SWITCH_EDIT_MODE);
+}
+
+void ThreeDActivityLogic::onSetting() {
+    mainControlLogic->openWindowByName(Config::SETTING);
+}
+
+void ThreeDActivityLogic::onSkinOrCloth() {
+    Config::IS_DRAW_SKIN_3D = !Config::IS_DRAW_SKIN_3D;
+    if (btnSkinOrCloth) btnSkinOrCloth->SetSelected(!Config::IS_DRAW_SKIN_3D);
+    refreshCurrentView();
+    if (mainModuleLogic) mainModuleLogic->showOrHideCloth();
+    if (ButtonCol) ButtonCol->SetSelectedIndex(0);
+    if (btnDraw) btnDraw->SetSelected(true);
+    selectTools(true, false, false);
+}
+
+void ThreeDActivityLogic::onResetRotate() {
+    refreshCurrentView();
+    if (mainModuleLogic) mainModuleLogic->resetRotateScalePos();
+}

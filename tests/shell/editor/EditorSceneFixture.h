@@ -1,0 +1,198 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Debug.h"
+#include "platform/runtime/FakeClock.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/texture/PngCodec.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIComponent.h"
+#include "platform/ui/UIController.h"
+#include "platform/ui/UIGraph.h"
+#include "platform/ui/UIObjectImpl.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UiStage.h"
+#include "shell/EditorScene.h"
+#include "shell/MainControlLogic.h"
+#include "shell/common/AndroidBridge.h"
+#include "shell/common/CommonUtils.h"
+#include "shell/common/Config.h"
+#include "views3d/MainModuleLogic.h"
+#include "views3d/ThreeDActivityLogic.h"
+
+// The editor scene as the app runs it: the real UI package on an offscreen Qt Quick window
+// (450 x 800 pixels, the 720 x 1280 design at 0.625), the runtime on a fake clock, own data
+// folders and preference store, and the shared editor state of Config back at its start values.
+class EditorSceneFixture : public ::testing::Test {
+protected:
+    static QGuiApplication& app() {
+        static int argc = 1;
+        static char name[] = "editor_tests";
+        static char* argv[] = {name, nullptr};
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+        static QGuiApplication* application = new QGuiApplication(argc, argv);
+        return *application;
+    }
+    static QQmlEngine& engine() {
+        static QQmlEngine* e = new QQmlEngine;
+        return *e;
+    }
+
+    void SetUp() override {
+        app();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        root = std::filesystem::path(QUILLMAR_TEST_TMP) / name;
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "data");
+        std::filesystem::create_directories(root / "prefs");
+        Application::SetFolders((root / "data").string(), (root / "cache").string());
+        PlayerPrefs::Open((root / "prefs").string());
+        PlayerPrefs::DeleteAll();
+        Debug::SetStderrEnabled(false);
+        ResetConfig();
+
+        clock = std::make_shared<FakeClock>(100.0);
+        Runtime::Reset(clock);
+        CommonUtils::ResetFastClick();
+        UIRoot::inst().RemoveChildren();
+        window = std::make_unique<QQuickWindow>();
+        window->resize(450, 800);
+        stage = std::make_unique<UiStage>(window.get(), &engine());
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override {
+        UIRoot::inst().RemoveChildren();
+        for (UILayer l : {UILayer::MainPanel, UILayer::ColorSelector})
+            UIRoot::inst().SetLayerContent(l, nullptr);
+        Runtime::Reset();
+        stage.reset();
+        window.reset();
+        CommonUtils::ResetFastClick();
+        AndroidBridge::SetSdkVersion(AndroidBridge::DEFAULT_SDK_VERSION);
+        ResetConfig();
+        PlayerPrefs::DeleteAll();
+        Debug::SetStderrEnabled(true);
+    }
+
+    static void ResetConfig() {
+        Config::SCENES_SWITCH_MARK = 0;
+        Config::IS_STEVE_SKIN = true;
+        Config::IS_DRAW_SKIN_3D = true;
+        Config::IS_OPEN_SOUND = true;
+        Config::COLOR_PANEL_IS_SHOW = false;
+        Config::CURRENT_3D_SKIN = nullptr;
+        Config::CURRENT_3D_PART_SKIN = nullptr;
+        Config::CURRENT_PLANE_SKIN = nullptr;
+        Config::EXPORT_EDIT_SKIN = nullptr;
+        Config::MODULE_DRAW = Config::MODULE_MOSAIC_DRAW = Config::MODULE_CLEAR_COLOR = false;
+        Config::MODULE_FILL_COLOR = Config::MODULE_GET_COLOR = false;
+        Config::PAINT_SIZE = Config::PAINT_MOSAIC_SIZE = Config::CLEAR_SIZE = 1;
+        for (bool* flag :
+             {&Config::HIDE_STEVE_HEAD, &Config::HIDE_STEVE_BODY, &Config::HIDE_STEVE_LEFT_ARM,
+              &Config::HIDE_STEVE_RIGHT_ARM, &Config::HIDE_STEVE_LEFT_LEG, &Config::HIDE_STEVE_RIGHT_LEG,
+              &Config::HIDE_ALEX_HEAD, &Config::HIDE_ALEX_BODY, &Config::HIDE_ALEX_LEFT_ARM,
+              &Config::HIDE_ALEX_RIGHT_ARM, &Config::HIDE_ALEX_LEFT_LEG, &Config::HIDE_ALEX_RIGHT_LEG})
+            *flag = true;
+        Config::PE_MC_SKIN_DIR = "";
+        Config::PE_MC_SKIN_NEW_DIR = "";
+    }
+
+    // One frame of the app: time moves, the runtime runs, then the UI steps.
+    void Frame(double seconds = 0.02) {
+        clock->Advance(seconds);
+        Runtime::Frame();
+        stage->Update();
+    }
+    void Frames(int count, double seconds = 0.02) {
+        for (int i = 0; i < count; ++i) Frame(seconds);
+    }
+    // Lays out and draws one frame so positions are final.
+    void Settle() {
+        QCoreApplication::processEvents();
+        window->grabWindow();
+    }
+
+    // Loads "SkinEdit" and runs it until the start screen's window has started.
+    MainControlLogic* LoadEditor() {
+        if (!SceneManager::HasScene(Config::SCENE_SKIN_EDIT)) EditorScene::Register({});
+        SceneManager::LoadScene(Config::SCENE_SKIN_EDIT);
+        Frames(4);
+        Frame(0.3);  // past the window opening
+        Settle();
+        return control();
+    }
+
+    static MainControlLogic* control() {
+        GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
+        return go ? go->GetComponent<MainControlLogic>() : nullptr;
+    }
+    static std::shared_ptr<UIComponent> Window(const char* name) {
+        MainControlLogic* c = control();
+        return c ? c->getGComponentByName(name) : nullptr;
+    }
+    static ThreeDActivityLogic* threeD() {
+        auto w = Window(Config::THREE_D_ACTIVITY);
+        return w ? w->gameObject()->GetComponent<ThreeDActivityLogic>() : nullptr;
+    }
+    static UIButton* Button(const char* window, const std::string& name) {
+        auto w = Window(window);
+        return w ? w->GetButton(name) : nullptr;
+    }
+    static UIButton* Button3D(const std::string& name) { return Button(Config::THREE_D_ACTIVITY, name); }
+    static std::string TopName() {
+        UIComponent* top = UIRoot::inst().topWindow();
+        return top ? top->name() : std::string();
+    }
+    static MainModuleLogic* view() {
+        MainControlLogic* c = control();
+        if (!c) return nullptr;
+        return Config::IS_STEVE_SKIN ? c->mainSteveModuleLogic : c->mainAlexModuleLogic;
+    }
+
+    // Clicks a button as the user would, with time between clicks so no click is a fast one.
+    void Click(UIButton* button) {
+        ASSERT_NE(button, nullptr);
+        button->FireClick();
+        Frame(0.35);
+    }
+
+    // A 64- or 128-pixel skin whose every pixel is `fill`.
+    static std::shared_ptr<Texture2D> SolidSkin(int size, Color32 fill) {
+        auto texture = std::make_shared<Texture2D>(size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) texture->SetPixel32(x, y, fill);
+        return texture;
+    }
+
+    // The window point at an element's point (design units inside the element).
+    QPoint PointIn(const UIObject* object, double x, double y) const {
+        QQuickItem* item = object->impl().item;
+        return item->mapToScene(QPointF(x, y)).toPoint();
+    }
+
+    std::filesystem::path root;
+    std::shared_ptr<FakeClock> clock;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<UiStage> stage;
+};

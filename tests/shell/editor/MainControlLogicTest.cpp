@@ -1,0 +1,229 @@
+#include <fstream>
+
+#include "EditorSceneFixture.h"
+#include "platform/scene/MeshRenderer.h"
+#include "platform/ui/UIPackage.h"
+#include "views3d/ModulePartsLogic.h"
+
+namespace {
+class MainControlLogicTest : public EditorSceneFixture {};
+
+TEST_F(MainControlLogicTest, AWindowOpenedByNameIsMadeOnceAndReused) {
+    MainControlLogic* c = LoadEditor();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->getGComponentByName(Config::MODULE_PARTS), nullptr);
+
+    auto first = c->openWindowByName(Config::MODULE_PARTS);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), Config::MODULE_PARTS);
+    EXPECT_EQ(UIRoot::inst().topWindow(), first.get());
+    EXPECT_FLOAT_EQ(first->x(), 0.0f);
+    EXPECT_FLOAT_EQ(first->y(), 0.0f);
+    EXPECT_FLOAT_EQ(first->width(), UIRoot::inst().width());
+    EXPECT_FLOAT_EQ(first->height(), UIRoot::inst().height());
+    EXPECT_EQ(first->gameObject()->GetComponents<ModulePartsLogic>().size(), 1u);
+
+    c->HideGComponent(first.get());
+    EXPECT_NE(UIRoot::inst().topWindow(), first.get());
+    EXPECT_EQ(c->getGComponentByName(Config::MODULE_PARTS), first) << "hiding keeps the window registered";
+
+    auto second = c->openWindowByName(Config::MODULE_PARTS);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->gameObject()->GetComponents<ModulePartsLogic>().size(), 1u) << "no second behaviour";
+    EXPECT_EQ(UIRoot::inst().topWindow(), first.get());
+}
+
+TEST_F(MainControlLogicTest, TheRegistryKeepsTheFirstEntryOfAName) {
+    MainControlLogic* c = LoadEditor();
+    auto kept = c->getGComponentByName(Config::THREE_D_ACTIVITY);
+    ASSERT_NE(kept, nullptr);
+    auto other = UIPackage::CreateObject(MainControlLogic::PackageName, Config::MODULE_PARTS);
+    c->putGComponent(Config::THREE_D_ACTIVITY, other);
+    EXPECT_EQ(c->getGComponentByName(Config::THREE_D_ACTIVITY), kept);
+
+    c->removeGComponent(Config::THREE_D_ACTIVITY);
+    EXPECT_EQ(c->getGComponentByName(Config::THREE_D_ACTIVITY), nullptr);
+    EXPECT_TRUE(kept->isValid()) << "removing an entry does not destroy the window";
+}
+
+TEST_F(MainControlLogicTest, AWindowTheSceneDoesNotHaveYetOpensNothing) {
+    MainControlLogic* c = LoadEditor();
+    const int shown = UIRoot::inst().numChildren();
+    EXPECT_EQ(c->openWindowByName("h_NoSuchWindow"), nullptr);
+    EXPECT_EQ(c->getGComponentByName("h_NoSuchWindow"), nullptr);
+    EXPECT_EQ(UIRoot::inst().numChildren(), shown);
+}
+
+TEST_F(MainControlLogicTest, TheSceneStartsWithAnEmptyUiRoot) {
+    auto leftover = UIPackage::CreateObject(MainControlLogic::PackageName, Config::MODULE_PARTS);
+    UIRoot::inst().AddChild(leftover);
+    LoadEditor();
+    EXPECT_FALSE(leftover->isValid()) << "a window of the previous scene is destroyed";
+    EXPECT_EQ(UIRoot::inst().numChildren(), 1);
+    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
+}
+
+// --- Scene start by mark ---
+
+struct StartCase {
+    const char* label;
+    int mark;
+    enum Skin { None, Current3D, CurrentPlane, EditingFileAlex128, BrokenEditingFile } given;
+    int expectedMark;
+    bool expectSteve;
+    int expectedSize;
+    Color32 expectedPixel;  // at (0, 0): what tells the loaded skin apart
+};
+
+constexpr Color32 kCurrent3D{10, 20, 30, 255};
+constexpr Color32 kPlane{40, 50, 60, 255};
+constexpr Color32 kFile{70, 80, 90, 255};
+
+class SceneStartTest : public MainControlLogicTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(SceneStartTest, OpensTheThreeDEditorOnTheSkinTheMarkAsksFor) {
+    const StartCase& p = GetParam();
+    Config::SCENES_SWITCH_MARK = p.mark;
+    switch (p.given) {
+        case StartCase::Current3D:
+            Config::CURRENT_3D_SKIN = SolidSkin(64, kCurrent3D);
+            Config::IS_STEVE_SKIN = false;
+            break;
+        case StartCase::CurrentPlane:
+            Config::CURRENT_PLANE_SKIN = SolidSkin(64, kPlane);
+            break;
+        case StartCase::EditingFileAlex128:
+            ASSERT_EQ(PngCodec::Save(*SolidSkin(128, kFile), Config::EDIT_SKIN_PATH()), "");
+            PlayerPrefs::SetString(Config::IS_STEVE_OR_ALEX, Config::IS_ALEX);
+            break;
+        case StartCase::BrokenEditingFile:
+            std::ofstream(Config::EDIT_SKIN_PATH()) << "not a png";
+            Config::IS_STEVE_SKIN = false;
+            break;
+        case StartCase::None:
+            break;
+    }
+    LoadEditor();
+
+    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
+    EXPECT_EQ(Config::SCENES_SWITCH_MARK, p.expectedMark);
+    EXPECT_EQ(Config::IS_STEVE_SKIN, p.expectSteve);
+    ASSERT_NE(view(), nullptr);
+    auto bound = view()->GetTexture2D();
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound, Config::CURRENT_3D_SKIN) << "the bound skin is handed on as CURRENT_3D_SKIN";
+    EXPECT_EQ(bound->width(), p.expectedSize);
+    if (p.given != StartCase::None && p.given != StartCase::BrokenEditingFile) {
+        EXPECT_EQ(bound->GetPixel32(0, 0), p.expectedPixel);
+    }
+    EXPECT_NE(view()->skinTools, nullptr);
+    EXPECT_EQ(view()->skinTools->history().undoCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, SceneStartTest,
+    ::testing::Values(StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, 0, true, 64, {}},
+                      StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH,
+                                StartCase::EditingFileAlex128, Config::OPEN_SPLASH, false, 128, kFile},
+                      StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
+                                Config::OPEN_SPLASH,
+                                StartCase::BrokenEditingFile,
+                                Config::OPEN_SPLASH,
+                                true,
+                                64,
+                                {}},
+                      StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT,
+                                StartCase::Current3D, Config::OPEN_SPLASH, false, 64, kCurrent3D},
+                      StartCase{"PlaneEditOpensThePlaneSkin", Config::OPEN_PLANE_EDIT,
+                                StartCase::CurrentPlane, Config::OPEN_SPLASH, true, 64, kPlane},
+                      StartCase{"MySkinsKeepsItsMark", Config::OPEN_MY_SKIN, StartCase::EditingFileAlex128,
+                                Config::OPEN_MY_SKIN, false, 128, kFile}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MainControlLogicTest, EveryStartCountsTheOpenings) {
+    LoadEditor();
+    EXPECT_EQ(PlayerPrefs::GetInt(Config::OPEN_APP_TIMES), 1);
+    LoadEditor();
+    EXPECT_EQ(PlayerPrefs::GetInt(Config::OPEN_APP_TIMES), 2);
+}
+
+TEST_F(MainControlLogicTest, AStartWithTheEditingFileMissingOpensTheTemplateOfThePreviousThreeDSkin) {
+    // Back from the market with the skin of the 3D editor handed over: the skin, not a template.
+    Config::CURRENT_3D_SKIN = SolidSkin(128, kCurrent3D);
+    Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
+    LoadEditor();
+    EXPECT_EQ(view()->GetTexture2D()->GetPixel32(5, 5), kCurrent3D);
+}
+
+// --- Each frame: only the objects of the top window ---
+
+TEST_F(MainControlLogicTest, OnlyTheModelOfTheTopWindowIsActive) {
+    MainControlLogic* c = LoadEditor();
+    ASSERT_NE(c->MainModule, nullptr);
+    EXPECT_TRUE(c->MainModule->activeSelf());
+    EXPECT_FALSE(c->MainAlexModule->activeSelf());
+
+    c->openWindowByName(Config::MODULE_PARTS);
+    Frame();
+    EXPECT_FALSE(c->MainModule->activeSelf()) << "another window on top hides the model";
+    EXPECT_FALSE(c->MainAlexModule->activeSelf());
+
+    c->HideGComponent(c->getGComponentByName(Config::MODULE_PARTS).get());
+    Frame();
+    EXPECT_TRUE(c->MainModule->activeSelf());
+
+    Config::IS_STEVE_SKIN = false;
+    Frame();
+    EXPECT_FALSE(c->MainModule->activeSelf());
+    EXPECT_TRUE(c->MainAlexModule->activeSelf());
+    EXPECT_EQ(c->currentMainModuleLogic(), c->mainAlexModuleLogic);
+}
+
+TEST_F(MainControlLogicTest, WithEveryWindowClosedTheThreeDEditorComesBackAsItWas) {
+    MainControlLogic* c = LoadEditor();
+    auto threeDWindow = Window(Config::THREE_D_ACTIVITY);
+    view()->skinTools->SetColor("Head", {10, 50}, Color{0, 0, 1, 1}, false);
+    view()->skinTools->saveOperationToStack();
+    c->HideAll();
+    EXPECT_EQ(UIRoot::inst().numChildren(), 0);
+    Frame();
+    EXPECT_EQ(UIRoot::inst().topWindow(), threeDWindow.get());
+    EXPECT_EQ(view()->skinTools->history().undoCount(), 1u) << "the same editing session, not a new one";
+}
+
+TEST_F(MainControlLogicTest, TheRequestHeadCarriesTheSignAndThePackageName) {
+    MainControlLogic* c = LoadEditor();
+    const int saved = Config::SIGN;
+    Config::SIGN = 4711;
+    const auto head = c->getRequestHead();
+    Config::SIGN = saved;
+    ASSERT_EQ(head.size(), 2u);
+    EXPECT_EQ(head[0].first, "hash");
+    EXPECT_EQ(head[0].second, "4711");
+    EXPECT_EQ(head[1].first, "package-name");
+    EXPECT_EQ(head[1].second, Config::APP_PACKAGE_NAME);
+}
+
+TEST_F(MainControlLogicTest, TheGridRefreshReachesBothWholeModels) {
+    MainControlLogic* c = LoadEditor();
+    ASSERT_NE(c->mainSteveModuleLogic, nullptr);
+    ASSERT_NE(c->mainAlexModuleLogic, nullptr);
+    const bool savedShow = Config::IS_SHOW_MESH;
+    const float savedWidth = Config::MeshLineWidth64;
+    Config::IS_SHOW_MESH = true;
+    Config::MeshLineWidth64 = 0.03f;
+    c->RefreshModuleMesh();
+    EXPECT_FLOAT_EQ(c->mainSteveModuleLogic->partRenderer(0)->GetFloat("_Width1"), 0.03f);
+
+    Config::IS_SHOW_MESH = false;
+    c->RefreshModuleMesh();
+    for (MainModuleLogic* v : {c->mainSteveModuleLogic, c->mainAlexModuleLogic}) {
+        const auto* renderer = v->partRenderer(0);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_FLOAT_EQ(renderer->GetFloat("_Width1"), -0.01f);
+        EXPECT_FLOAT_EQ(renderer->GetFloat("_Width2"), -0.01f);
+    }
+    Config::IS_SHOW_MESH = savedShow;
+    Config::MeshLineWidth64 = savedWidth;
+}
+}  // namespace
