@@ -34,6 +34,8 @@ public:
     // Runs until the window closes or the app quits; the exit code.
     int Run();
 
+    QQuickWindow* window() const { return window_.get(); }
+
 private:
     bool StartScene();
     void RunFrame();

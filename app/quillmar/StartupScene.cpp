@@ -77,8 +77,11 @@ protected:
             if (UILoader* preview = window_->GetLoader("ivPreview")) preview->SetTexture(face_);
             Wire();
         }
-        if (Config::SCENES_SWITCH_MARK != StartupScene::kMarkShowBox) ShowWindow();
-        StartCoroutine(Turn(box_, &touching_));
+        if (Config::SCENES_SWITCH_MARK == StartupScene::kMarkShowBox) {
+            StartTurning();
+        } else {
+            ShowWindow();
+        }
     }
 
     void Update() override {
@@ -118,14 +121,20 @@ private:
 
     void ShowGrid(bool on) { renderer_->SetFloat("_Width1", on ? 0.04f : Material::kNoGridLine); }
 
+    // The box turns only while it can be seen; under the window the scene rests and the window idles.
+    void StartTurning() { turning_ = StartCoroutine(Turn(box_, &touching_)); }
+
     void ShowWindow() {
-        if (window_) UIRoot::inst().AddChild(window_);
+        if (!window_) return;
+        StopCoroutine(turning_);
+        UIRoot::inst().AddChild(window_);
     }
 
     void CloseWindow() {
         if (UITransition* quit = window_->GetTransition("quit")) quit->Play();
         Invoke("hideWindow", 0.3f, [this] {
             UIRoot::inst().RemoveChild(window_.get());
+            StartTurning();
             NativeCall::ShowToast(std::string("Drag to turn the box, wheel to zoom, tap to go back"));
         });
     }
@@ -163,6 +172,7 @@ private:
     MeshRenderer* renderer_;
     std::shared_ptr<Texture2D> face_;
     std::shared_ptr<UIComponent> window_;
+    RoutineHandle turning_;
     bool touching_ = false;
     float travel_ = 0.0f;
     float began_ = 0.0f;

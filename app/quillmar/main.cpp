@@ -6,6 +6,7 @@
 
 #include "app/quillmar/AppOptions.h"
 #include "app/quillmar/QuillmarApp.h"
+#include "app/quillmar/QuitOnSignal.h"
 
 int main(int argc, char** argv) {
     const AppOptions options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName(QuillmarApp::kAppName);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    QuitOnSignal quitOnSignal;
     QuillmarApp quillmar(options);
     return quillmar.Run();
 }
