@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ struct DrawTexture {
     int height = 0;
     bool nearest = true;
     bool upload = false;
+    // Some texel is neither clear nor opaque: what is drawn with it blends with what lies behind.
+    bool translucent = false;
     std::vector<std::uint8_t> pixels;  // RGBA, rows from the bottom up, when `upload`
 };
 
@@ -41,6 +44,9 @@ struct DrawItem {
     int texture = -1;  // index into DrawList::textures; -1 draws the vertex colours
     float width1 = -1.0f;
     float width2 = -1.0f;
+    // Blends with what lies behind (a translucent texture, vertex colour or tint): drawn after
+    // everything opaque, so the parts behind it are already there.
+    bool translucent = false;
 };
 
 // Everything the renderer needs for one frame, built from the scene on the scene's thread.
@@ -56,6 +62,9 @@ struct DrawList {
     // Textures that were drawn before and are gone now: their GPU copies can be released.
     std::vector<const Texture2D*> released;
 
+    // Puts the translucent items after the opaque ones, each group keeping its draw order.
+    void OrderForBlending();
+
     void Clear() {
         hasCamera = false;
         vertices.clear();
@@ -65,3 +74,7 @@ struct DrawList {
         released.clear();
     }
 };
+
+inline void DrawList::OrderForBlending() {
+    std::stable_partition(items.begin(), items.end(), [](const DrawItem& item) { return !item.translucent; });
+}

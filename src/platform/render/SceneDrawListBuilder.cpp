@@ -14,6 +14,7 @@ void SceneDrawListBuilder::Build(DrawList& list, TextureUploadCache& textures) {
     list.projection = camera->projectionMatrix();
     list.background = camera->backgroundColor();
     for (const Renderer* renderer : Renderer::DrawnInOrder()) Add(list, textures, *renderer);
+    list.OrderForBlending();
 }
 
 void SceneDrawListBuilder::Add(DrawList& list, TextureUploadCache& textures, const Renderer& renderer) {
@@ -27,9 +28,11 @@ void SceneDrawListBuilder::Add(DrawList& list, TextureUploadCache& textures, con
     const Color tint = material->color();
     const auto base = static_cast<std::uint32_t>(list.vertices.size());
     list.vertices.reserve(list.vertices.size() + positions.size());
+    bool translucentColour = tint.a < 1.0f;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const Vector2 t = i < uv.size() ? uv[i] : Vector2(0.0f);
         const Color c = i < colours.size() ? colours[i] : Color::White();
+        translucentColour = translucentColour || (c.a > 0.0f && c.a < 1.0f);
         list.vertices.push_back(DrawVertex{{positions[i].x, positions[i].y, positions[i].z},
                                            {t.x, t.y},
                                            {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}});
@@ -42,6 +45,7 @@ void SceneDrawListBuilder::Add(DrawList& list, TextureUploadCache& textures, con
     for (int index : mesh->triangles()) list.indices.push_back(base + static_cast<std::uint32_t>(index));
     item.indexCount = static_cast<std::uint32_t>(mesh->triangles().size());
     if (item.material == DrawMaterial::Skin) item.texture = textures.Use(list, material->mainTexture());
+    item.translucent = translucentColour || (item.texture >= 0 && list.textures[item.texture].translucent);
     item.width1 = renderer.GetFloat("_Width1");
     item.width2 = renderer.GetFloat("_Width2");
     list.items.push_back(item);

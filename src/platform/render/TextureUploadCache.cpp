@@ -28,8 +28,10 @@ int TextureUploadCache::Use(DrawList& list, const std::shared_ptr<const Texture2
     drawn.nearest = texture->filterMode() == FilterMode::Point;
     if (!upToDate) {
         CopyPixels(*texture, drawn);
+        entry.translucent = drawn.translucent;
         ++uploads_;
     }
+    drawn.translucent = entry.translucent;
     return entry.index;
 }
 
@@ -54,6 +56,12 @@ void TextureUploadCache::CopyPixels(const Texture2D& texture, DrawTexture& out) 
     const std::size_t count = static_cast<std::size_t>(texture.width()) * texture.height();
     if (texture.format() == TextureFormat::RGBA32) {
         out.pixels.assign(texture.data(), texture.data() + count * 4);
+        for (std::size_t i = 3; i < out.pixels.size(); i += 4) {
+            if (out.pixels[i] != 0 && out.pixels[i] != 255) {
+                out.translucent = true;
+                break;
+            }
+        }
         return;
     }
     out.pixels.resize(count * 4);

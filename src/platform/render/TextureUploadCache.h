@@ -34,6 +34,7 @@ private:
         std::uint64_t changeCount = 0;
         int width = 0;
         int height = 0;
+        bool translucent = false;
         std::uint64_t frame = 0;
         int index = -1;
     };

@@ -184,4 +184,36 @@ TEST_F(SceneRenderTest, AVertexColourCellShowsItsColour) {
     EXPECT_LE(Distance(image.pixel(at), Color{0.1f, 0.6f, 0.9f, 1.0f}.ToColor32()), 8);
 }
 
+// A half-transparent overlay box made before the opaque box inside it still blends over it: the
+// translucent draws come after the opaque ones.
+TEST_F(SceneRenderTest, ATranslucentOverlayBlendsOverTheBoxInsideWhateverTheOrder) {
+    auto glass = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) glass->SetPixel32(x, y, Color32{255, 0, 0, 128});
+    }
+    glass->Apply();
+    auto glassMaterial = std::make_shared<Material>(ShaderKind::Skin, "glass");
+    glassMaterial->SetMainTexture(glass);
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 0; y < 64; ++y) texture_->SetPixel32(x, y, Color32{0, 255, 0, 255});
+    }
+    texture_->Apply();
+    // Made first, so it comes first in the draw order.
+    box_->SetActive(false);
+    GameObject* overlay = GameObject::Create("Overlay");
+    overlay->transform()->SetLocalScale(Vector3(1.25f));
+    overlay->AddComponent<MeshFilter>(MeshPrimitives::Box());
+    overlay->AddComponent<MeshRenderer>(glassMaterial);
+    GameObject* inner = GameObject::Create("Inner");
+    inner->AddComponent<MeshFilter>(MeshPrimitives::Box());
+    inner->AddComponent<MeshRenderer>(material_);
+    const QImage image = Grab();
+    const Vector3 screen = camera_->WorldToScreenPoint(Vector3(0, 0, -0.625f));
+    const QRgb centre = image.pixel(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+    // Half red over full green.
+    EXPECT_NEAR(qRed(centre), 128, 8);
+    EXPECT_NEAR(qGreen(centre), 127, 8);
+    EXPECT_NEAR(qBlue(centre), 0, 8);
+}
+
 }  // namespace
