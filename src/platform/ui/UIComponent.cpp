@@ -26,6 +26,7 @@ UIComponent::~UIComponent() {
     transitions_.clear();
     controllers_.clear();
     children_.clear();
+    stale_.clear();
     if (owns_) ReleaseItem();
 }
 
@@ -34,6 +35,8 @@ UIObject* UIComponent::wrapperFor(void* key) {
     auto found = children_.find(key);
     // A new item may reuse the address of a deleted one: its old wrapper is stale then.
     if (found != children_.end() && found->second->impl().item == item) return found->second.get();
+    // The stale wrapper stays alive (and invalid) for anyone still holding it.
+    if (found != children_.end()) stale_.push_back(std::move(found->second));
     auto wrapper = UiQml::Wrap(item);
     UIObject* raw = wrapper.get();
     children_[key] = std::move(wrapper);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/ObjectRef.h"
 #include "platform/ui/UIObject.h"
@@ -58,6 +59,7 @@ private:
 
     bool owns_;
     std::unordered_map<void*, std::unique_ptr<UIObject>> children_;
+    std::vector<std::unique_ptr<UIObject>> stale_;
     std::unordered_map<std::string, std::unique_ptr<UIController>> controllers_;
     std::unordered_map<std::string, std::unique_ptr<UITransition>> transitions_;
     ObjectRef<GameObject> gameObject_;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/runtime/SafeCall.h"
 #include "platform/ui/SignalRelay.h"
@@ -42,9 +43,26 @@ struct UIList::Relay {
         std::unique_ptr<UIObject> wrapper;
     };
     std::unordered_map<QQuickItem*, Entry> items;
+    // Wrappers of items that are gone: kept (invalid, harmless to call) while the list lives,
+    // because a late callback, such as a picture that finished loading, may still hold one.
+    std::vector<std::unique_ptr<UIObject>> gone;
 
+    void retire(Entry& entry) {
+        if (entry.wrapper) gone.push_back(std::move(entry.wrapper));
+    }
     void purge() {
-        std::erase_if(items, [](const auto& kv) { return kv.second.item.isNull(); });
+        for (auto it = items.begin(); it != items.end();) {
+            if (!it->second.item.isNull()) {
+                ++it;
+                continue;
+            }
+            retire(it->second);
+            it = items.erase(it);
+        }
+    }
+    void retireAll() {
+        for (auto& [key, entry] : items) retire(entry);
+        items.clear();
     }
 };
 
@@ -98,7 +116,7 @@ void UIList::SetNumItems(int count) {
 void UIList::RefreshVirtualList() {
     if (!impl().item) return;
     // Every item goes with the rebuild, even those the view deletes only later.
-    relay_->items.clear();
+    relay_->retireAll();
     QMetaObject::invokeMethod(impl().item, "rebuild");
 }
 
@@ -132,7 +150,7 @@ UIObject* UIList::GetItemInView(int index) {
 
 int UIList::ItemIndexOf(const UIObject* item) const {
     for (const auto& [key, entry] : relay_->items)
-        if (!entry.item.isNull() && entry.wrapper.get() == item) return entry.index;
+        if (inView(impl().item, entry.item) && entry.wrapper.get() == item) return entry.index;
     return -1;
 }
 
@@ -140,7 +158,10 @@ void UIList::OnItemCreated(void* key, int index) {
     auto* item = static_cast<QQuickItem*>(key);
     if (!item) return;
     relay_->purge();
-    relay_->items.erase(item);
+    if (auto old = relay_->items.find(item); old != relay_->items.end()) {
+        relay_->retire(old->second);
+        relay_->items.erase(old);
+    }
     auto& entry = relay_->items[item];
     entry.item = item;
     entry.index = index;

@@ -9,7 +9,9 @@
 // A virtual list (or grid with `columns` > 1): only items in view exist. Each item is made from
 // the item component (`defaultItem`, "ui://Quillmar/h_MySkins_resource" or a bare window name)
 // and filled by itemRenderer(index, item) when it comes into view; an item scrolled away is
-// deleted, so keep data by index, not in item wrappers.
+// deleted, so keep data by index, not in item wrappers. A wrapper handed out stays safe to call
+// for the life of the list: once its item is gone it is invalid and does nothing. A late
+// callback looks its item up again with GetItemInView(index), or checks ItemIndexOf(item).
 class UIList : public UIComponent {
 public:
     explicit UIList(std::unique_ptr<Impl> impl);
@@ -37,7 +39,7 @@ public:
     int numChildrenInView() const;
     // The item object of that index if it exists now.
     UIObject* GetItemInView(int index);
-    // Index of an item object of this list, -1 for anything else.
+    // Index of an item object of this list in view, -1 for anything else.
     int ItemIndexOf(const UIObject* item) const;
 
     // The selected item in "single" selection mode (a click selects; -1: none). Item buttons in

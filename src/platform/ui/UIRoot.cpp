@@ -41,7 +41,6 @@ void UIRoot::AddChild(std::shared_ptr<UIComponent> window) {
     auto found = std::find(children_.begin(), children_.end(), window);
     if (found != children_.end()) children_.erase(found);
     children_.push_back(window);
-    window->SetVisible(true);
     for (int i = 0; i < numChildren(); ++i) Attach(children_[i].get(), UILayer::Windows);
     StartOpening(window.get());
 }

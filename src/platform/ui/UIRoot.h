@@ -17,7 +17,7 @@ public:
     static UIRoot& inst();
 
     // Adds on top; a child already present moves to the top. Plays the window's opening (fade
-    // and scale in over 0.2 s on the runtime clock).
+    // and scale in over 0.2 s on the runtime clock). The window's own visible flag is kept.
     void AddChild(std::shared_ptr<UIComponent> window);
     void RemoveChild(const UIComponent* window);
     void RemoveChildren();

@@ -192,3 +192,30 @@ TEST_F(UiTest, WindowLookUpsDoNotReachIntoListItems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, ItemHeldByALateCallbackIsNoLongerThatIndexOnceScrolledAway) {
+    auto window = Show("h_TestList");
+    UIList* list = window->GetList("listSkins");
+    list->SetNumItems(1000);
+    UIObject* held = list->GetItemInView(0);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(list->ItemIndexOf(held), 0);
+    list->ScrollToView(900);
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(list->ItemIndexOf(held), -1);
+    EXPECT_EQ(list->GetItemInView(0), nullptr);
+    // Rebuilt and back at the top: a new item 0, and the held wrapper is still safe to call.
+    list->SetNumItems(5);
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(list->GetItemInView(0), nullptr);
+    EXPECT_NE(list->GetItemInView(0), held);
+    EXPECT_EQ(list->ItemIndexOf(held), -1);
+    held->SetVisible(true);
+    (void)held->name();
+}
+
+}  // namespace
