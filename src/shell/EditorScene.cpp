@@ -11,6 +11,8 @@
 #include "views3d/GestureControlLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
+#include "views3d/ModulePartsLogic.h"
+#include "views3d/ThreeDActivityLogic.h"
 
 namespace {
 // A whole model under its own parent; the root carries the editable view.
@@ -30,6 +32,9 @@ GameObject* inactiveObject(const char* name) {
 
 void EditorScene::Register(std::vector<std::string> templateFolders) {
     TemplateSkinLoader::SetSearchFolders(std::move(templateFolders));
+    for (const UIContract* contract :
+         {&ThreeDActivityLogic::Contract(), &ModulePartsLogic::Contract(), &ColorSelectorLogic::Contract()})
+        if (UIContracts::ForWindow(contract->window).empty()) UIContracts::Register(*contract);
     SceneManager::RegisterScene(Config::SCENE_SKIN_EDIT, [] { Build(); });
 }
 

@@ -143,6 +143,8 @@ protected:
         return control();
     }
 
+public:
+    // Look-ups into the running scene (usable from test tables).
     static MainControlLogic* control() {
         GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
         return go ? go->GetComponent<MainControlLogic>() : nullptr;
@@ -170,6 +172,7 @@ protected:
         return Config::IS_STEVE_SKIN ? c->mainSteveModuleLogic : c->mainAlexModuleLogic;
     }
 
+protected:
     // Clicks a button as the user would, with time between clicks so no click is a fast one.
     void Click(UIButton* button) {
         ASSERT_NE(button, nullptr);

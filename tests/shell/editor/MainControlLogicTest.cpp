@@ -35,6 +35,7 @@ TEST_F(MainControlLogicTest, AWindowOpenedByNameIsMadeOnceAndReused) {
 
 TEST_F(MainControlLogicTest, TheRegistryKeepsTheFirstEntryOfAName) {
     MainControlLogic* c = LoadEditor();
+    ASSERT_NE(c, nullptr);
     auto kept = c->getGComponentByName(Config::THREE_D_ACTIVITY);
     ASSERT_NE(kept, nullptr);
     auto other = UIPackage::CreateObject(MainControlLogic::PackageName, Config::MODULE_PARTS);
@@ -55,6 +56,7 @@ TEST_F(MainControlLogicTest, AWindowTheSceneDoesNotHaveYetOpensNothing) {
 }
 
 TEST_F(MainControlLogicTest, TheSceneStartsWithAnEmptyUiRoot) {
+    ASSERT_EQ(UIPackage::AddPackage(MainControlLogic::PackagePath), Config::UI_PACKAGE);
     auto leftover = UIPackage::CreateObject(MainControlLogic::PackageName, Config::MODULE_PARTS);
     UIRoot::inst().AddChild(leftover);
     LoadEditor();
