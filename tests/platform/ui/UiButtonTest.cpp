@@ -118,6 +118,24 @@ TEST_F(UiTest, CheckButtonTogglesAndDisabledButtonIgnoresClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTest, GreyedButtonLooksDimmedButStillClicks) {
+    auto window = Show("h_TestPanel");
+    UIButton* button = window->GetButton("btnOuter");
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    QQuickItem* item = button->impl().item;
+    EXPECT_DOUBLE_EQ(item->opacity(), 1.0);
+    button->SetGrayed(true);
+    EXPECT_TRUE(button->grayed());
+    EXPECT_NEAR(item->opacity(), 0.4, 1e-9);
+    ClickAt(item->mapToScene(QPointF(60, 80)).toPoint());
+    EXPECT_EQ(clicks, 1);
+    button->SetGrayed(false);
+    button->SetEnabled(false);
+    EXPECT_NEAR(item->opacity(), 0.4, 1e-9);
+    EXPECT_FALSE(button->enabled());
+}
+
 TEST_F(UiTest, HandlersRunInOrderAndCanBeRemoved) {
     auto window = Show("h_TestPanel");
     UIButton* button = window->GetButton("btnOuter");
