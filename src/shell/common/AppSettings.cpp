@@ -35,12 +35,13 @@ struct Option {
     std::string_view flag;
     std::string_view key;
 };
-constexpr std::array<Option, 6> kOptions = {{{"--host", "host"},
+constexpr std::array<Option, 7> kOptions = {{{"--host", "host"},
                                              {"--sign", "sign"},
                                              {"--score-url", "score_url"},
                                              {"--sdk-version", "sdk_version"},
                                              {"--game-skin-dir", "game_skin_dir"},
-                                             {"--game-skin-new-dir", "game_skin_new_dir"}}};
+                                             {"--game-skin-new-dir", "game_skin_new_dir"},
+                                             {"--ca-file", "ca_file"}}};
 
 const Option* findOption(std::string_view flag) {
     for (const Option& option : kOptions) {
@@ -82,6 +83,9 @@ bool AppSettings::Set(std::string_view key, std::string_view value) {
         std::string folder(value);
         while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
         (key == "game_skin_dir" ? gameSkinDir : gameSkinNewDir) = std::move(folder);
+    } else if (key == "ca_file") {
+        if (value.empty()) return reject("empty path");
+        caFile = std::string(value);
     } else {
         errors.push_back("unknown setting \"" + std::string(key) + "\"");
         return false;

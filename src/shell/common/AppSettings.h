@@ -18,8 +18,12 @@
 //   sdk_version = 29                    device version number
 //   game_skin_dir = /path               the game's skin folder
 //   game_skin_new_dir = /path           the game's newer skin folder
+//   ca_file = /path/ca.pem              one more trusted certificate file for the market's HTTPS
 // Command-line options: --host URL, --sign N, --score-url URL, --sdk-version N, --game-skin-dir DIR,
-// --game-skin-new-dir DIR, each also as --name=value; --settings FILE names the file.
+// --game-skin-new-dir DIR, --ca-file FILE, each also as --name=value; --settings FILE names the file.
+//
+// The certificate file is only stored here: the app hands it to the web layer
+// (WebClient::SetExtraCaFile) when it is not empty. The system's trusted certificates stay in use.
 class AppSettings {
 public:
     std::string host = std::string(Config::DEFAULT_HOST_ORIGIN) + Config::HOST_PATH;
@@ -28,6 +32,8 @@ public:
     int sdkVersion = AndroidBridge::DEFAULT_SDK_VERSION;
     std::string gameSkinDir = Config::PE_MC_SKIN_DIR;
     std::string gameSkinNewDir = Config::PE_MC_SKIN_NEW_DIR;
+    // Empty: only the system's trusted certificates.
+    std::string caFile;
 
     // Problems met while reading (unknown key, bad number, bad address); the value stays as it was.
     std::vector<std::string> errors;
@@ -41,7 +47,7 @@ public:
     // Sets one setting by its file key; false (with an error recorded) for an unknown key or bad value.
     bool Set(std::string_view key, std::string_view value);
 
-    // Copies the values into Config and AndroidBridge.
+    // Copies the values into Config and AndroidBridge (caFile is the app's to apply).
     void Apply() const;
 
     // The usual start-up: the file named by --settings (else defaultFile; a missing default file is
