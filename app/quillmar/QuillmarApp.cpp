@@ -39,11 +39,25 @@ namespace {
 // The window background around the UI (deep slate); the scene paints its own background.
 const QColor kWindowColour(0x1B, 0x1F, 0x2A);
 
+void OpenWebAddress(const std::string& address) {
+    if (!QuillmarApp::IsWebAddress(address)) {
+        Debug::LogWarning("Not opened, not a web address: " + address);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+}
+
 void QueueQuit() {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 }  // namespace
+
+bool QuillmarApp::IsWebAddress(const std::string& address) {
+    const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+}
 
 QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     Application::SetFolders(
@@ -83,8 +97,7 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     AndroidBridge::SetSide(side_);
 
     Application::SetQuitHandler(QueueQuit);
-    Application::SetOpenUrlHandler(
-        [](const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); });
+    Application::SetOpenUrlHandler(OpenWebAddress);
     QObject::connect(window_.get(), &QWindow::widthChanged, [this] { RememberWindowSize(); });
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
     StartupScene::Register();

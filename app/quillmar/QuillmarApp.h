@@ -36,6 +36,10 @@ public:
 
     QQuickWindow* window() const { return window_.get(); }
 
+    // Application::OpenURL opens only these in the desktop's browser: an address from outside (a
+    // setting, a market answer) must not start other programs through file: or custom schemes.
+    static bool IsWebAddress(const std::string& address);
+
 private:
     bool StartScene();
     void RunFrame();

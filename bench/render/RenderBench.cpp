@@ -141,12 +141,14 @@ BENCHMARK(BM_IdleWindowFrameWork)->Unit(benchmark::kMicrosecond);
 // A whole displayed frame of the idle window: frame work, scene-graph sync, the scene underlay,
 // the UI, the swap. The CPU column counts this thread only; Mesa's software rasteriser adds its
 // own threads on a machine without a GPU.
+// Argument 0 hides the camera, so only the UI is drawn: the difference is the scene's share.
 void BM_IdleWindowDisplayedFrame(benchmark::State& state) {
     IdleWindow idle;
+    if (state.range(0) == 0) Camera::main()->gameObject()->SetActive(false);
     for (auto _ : state) idle.DisplayFrame();
     state.counters["uploads"] = static_cast<double>(idle.underlay->uploadCount());
 }
-BENCHMARK(BM_IdleWindowDisplayedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleWindowDisplayedFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The draw list of an editor-sized scene: twelve textured boxes and a flat layout of cells.
 void BM_DrawListOfEditorScene(benchmark::State& state) {

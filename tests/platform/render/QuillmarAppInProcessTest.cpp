@@ -115,4 +115,22 @@ TEST(QuillmarAppInProcessTest, StartDrawingShowsTheBoxAndClosingTheWindowEndsCle
     UIRoot::inst().RemoveChildren();
 }
 
+TEST(QuillmarAppInProcessTest, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* address;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://quillmar.example/store/quillmar", true},
+        {"HTTP://example.org/a?b=c", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"x-scheme-handler://run", false},
+        {"https://", false},
+        {"", false},
+        {"not a url at all", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QuillmarApp::IsWebAddress(c.address), c.opened) << c.address;
+}
+
 }  // namespace
