@@ -205,22 +205,26 @@ UiWindow {
     }
 
     // Folds the side bars away and back (page 1 of c1), to see the whole model.
-    IconButton {
-        id: foldButton
-        property bool uiBlocksTouch: true
+    Bar {
         anchors.right: parent.right
         anchors.rightMargin: Theme.grid * 2
         anchors.bottom: colorBar.top
         anchors.bottomMargin: Theme.grid * 2
-        iconName: "eye"
-        selected: root.c1 === 1
-        onClicked: root.c1 = root.c1 === 0 ? 1 : 0
+        width: Theme.touch + Theme.grid
+        height: width
+        radius: width / 2
+        IconButton {
+            anchors.centerIn: parent
+            iconName: "eye"
+            selected: root.c1 === 1
+            onClicked: root.c1 = root.c1 === 0 ? 1 : 0
+        }
     }
-    // Which layer is being painted, always in sight.
+    // Which layer is being painted, always in sight above the colours.
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: topBar.bottom
-        anchors.topMargin: Theme.grid * 2
+        anchors.bottom: colorBar.top
+        anchors.bottomMargin: Theme.grid * 2 + (Theme.touch + Theme.grid - height) / 2
         width: layerText.implicitWidth + Theme.grid * 4
         height: 48
         radius: height / 2
