@@ -15,15 +15,15 @@ import QtQuick
 import QtQuick.Dialogs
 FileDialog {
     fileMode: FileDialog.OpenFile
-    options: FileDialog.DontUseNativeDialog
+    %1
     nameFilters: ["PNG pictures (*.png)"]
 }
 )qml";
 
 }  // namespace
 
-GalleryPicker::GalleryPicker(QQmlEngine* engine, QQuickWindow* window, QObject* parent)
-    : QObject(parent), engine_(engine), window_(window) {}
+GalleryPicker::GalleryPicker(QQmlEngine* engine, QQuickWindow* window, Style style, QObject* parent)
+    : QObject(parent), engine_(engine), style_(style), window_(window) {}
 
 GalleryPicker::~GalleryPicker() {
     delete dialog_.data();
@@ -35,7 +35,9 @@ bool GalleryPicker::isOpen() const {
 
 QObject* GalleryPicker::CreateDialog() {
     QQmlComponent component(engine_);
-    component.setData(kDialogQml, QUrl(QStringLiteral("qrc:/quillmar/device/GalleryPicker.qml")));
+    const QString builtin = style_ == Style::Builtin ? "options: FileDialog.DontUseNativeDialog" : "";
+    component.setData(QString::fromUtf8(kDialogQml).arg(builtin).toUtf8(),
+                      QUrl(QStringLiteral("qrc:/quillmar/device/GalleryPicker.qml")));
     QObject* dialog = component.create();
     if (!dialog) {
         Debug::LogError("Gallery: the file dialog could not be made: " +

@@ -18,7 +18,12 @@ class GalleryPicker : public QObject {
 public:
     using Chosen = std::function<void(const std::string& path)>;
 
-    GalleryPicker(QQmlEngine* engine, QQuickWindow* window, QObject* parent = nullptr);
+    // The desktop's own file dialog where the platform has one, else the Qt Quick dialog inside
+    // the window; Builtin always uses the Qt Quick dialog (tests drive it).
+    enum class Style { Native, Builtin };
+
+    GalleryPicker(QQmlEngine* engine, QQuickWindow* window, Style style = Style::Native,
+                  QObject* parent = nullptr);
     ~GalleryPicker() override;
 
     // False when the dialog could not be made (logged).
@@ -37,6 +42,7 @@ private:
     QObject* CreateDialog();
 
     QQmlEngine* engine_;
+    Style style_;
     QPointer<QQuickWindow> window_;
     QPointer<QObject> dialog_;
     Chosen chosen_;

@@ -96,7 +96,8 @@ protected:
         window_ = std::make_unique<QQuickWindow>();
         window_->resize(360, 640);
         window_->show();
-        picker_ = std::make_unique<GalleryPicker>(engine_.get(), window_.get());
+        picker_ =
+            std::make_unique<GalleryPicker>(engine_.get(), window_.get(), GalleryPicker::Style::Builtin);
         side_ = std::make_shared<DesktopAndroidSide>(picker_.get());
         side_->SetAfterDelivery([this] { ++deliveries_; });
         AndroidBridge::SetPhotoReceiver([this](const std::string& url) { received_.push_back(url); });

@@ -76,9 +76,7 @@ TEST_F(StageToastSinkTest, AToastGoesAwayAfterTwoSeconds) {
 }
 
 TEST_F(StageToastSinkTest, WithoutTheSinkAToastNoLongerReachesTheStage) {
-    {
-        StageToastSink sink(stage_.get());
-    }
+    { StageToastSink sink(stage_.get()); }
     NativeCall::ShowToast(std::string("after the sink"));
     Frame(0.016);
     EXPECT_NE(UIRoot::inst().toastText(), "after the sink");
