@@ -160,6 +160,17 @@ void MainControlLogic::openThreeDEditor() {
         logic->setMainModuleTexture2D();
 }
 
+void MainControlLogic::OnDestroy() {
+    // The windows' behaviours go with the scene, so their windows go too: a window left on the UI
+    // root would still take clicks for handlers that no longer exist.
+    for (auto* table : {&componentHashTable, &guideHashtable})
+        for (auto& [name, window] : *table)
+            if (window) window->Dispose();
+    componentHashTable.clear();
+    guideHashtable.clear();
+    loadingWindow_.reset();
+}
+
 // --- Each frame ---
 
 void MainControlLogic::Update() {

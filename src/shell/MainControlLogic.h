@@ -147,6 +147,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void lookUpBehaviours();

@@ -65,6 +65,19 @@ TEST_F(MainControlLogicTest, TheSceneStartsWithAnEmptyUiRoot) {
     EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
 }
 
+TEST_F(MainControlLogicTest, LeavingTheSceneTakesItsWindowsAlong) {
+    SceneManager::RegisterScene(Config::SCENE_SPLASH, [] {});
+    MainControlLogic* c = LoadEditor();
+    auto threeDWindow = c->getGComponentByName(Config::THREE_D_ACTIVITY);
+    auto parts = c->openWindowByName(Config::MODULE_PARTS);
+    c->HideGComponent(parts.get());
+    SceneManager::LoadScene(Config::SCENE_SPLASH);
+    Frame();
+    EXPECT_EQ(UIRoot::inst().numChildren(), 0);
+    EXPECT_FALSE(threeDWindow->isValid()) << "its buttons would call behaviours that are gone";
+    EXPECT_FALSE(parts->isValid());
+}
+
 // --- Scene start by mark ---
 
 struct StartCase {
