@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Which body part the flat editor and the body-part editor paint: the six parts laid out as the
+// character stands (seen from the front, so its left arm is on the viewer's left), one chosen.
+CardDialog {
+    id: root
+    title: "Body part"
+    closeName: "btnClose"
+    primaryName: "btnOk"
+    cancelName: "btnCancel"
+    primaryTitle: "OK"
+    cancelTitle: "Cancel"
+    cardWidth: 560
+
+    UiTransition {
+        objectName: "quit"
+        target: root
+        effect: "quit"
+        duration: Theme.quitSeconds
+    }
+
+    // One part: a block in the part's proportions; amber with a check while chosen.
+    component PartButton: UiButton {
+        id: part
+        mode: "radio"
+        group: "part"
+        property string caption: ""
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusButton
+            color: part.selected ? Theme.accent : Theme.panelRaised
+            border.width: 2
+            border.color: part.selected ? Theme.accent : Theme.separator
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: Theme.pressedOverlay
+                visible: part.pressed
+            }
+        }
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.grid / 2
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 36
+                height: 36
+                name: "check"
+                tint: Theme.textOnAccent
+                visible: part.selected
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: part.caption
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontCaption - 4
+                font.bold: part.selected
+                color: part.selected ? Theme.textOnAccent : Theme.text
+            }
+        }
+    }
+
+    Text {
+        width: parent.width
+        text: "Tap the part you want to paint."
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontCaption
+        color: Theme.textSecondary
+    }
+
+    Item {
+        width: parent.width
+        height: figure.height + Theme.grid * 2
+        Column {
+            id: figure
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.grid
+            PartButton {
+                objectName: "btnHead"
+                caption: "Head"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 128
+                height: 128
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.grid
+                PartButton { objectName: "btnLeftArm"; caption: "Left arm"; width: 104; height: 192 }
+                PartButton { objectName: "btnBody"; caption: "Body"; width: 128; height: 192 }
+                PartButton { objectName: "btnRightArm"; caption: "Right arm"; width: 104; height: 192 }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.grid
+                PartButton { objectName: "btnLeftLeg"; caption: "Left leg"; width: 104; height: 176 }
+                PartButton { objectName: "btnRightLed"; caption: "Right leg"; width: 104; height: 176 }
+            }
+        }
+    }
+}

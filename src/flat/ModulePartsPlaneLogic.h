@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/runtime/Behaviour.h"
+#include "platform/ui/UIContract.h"
+
+class PlaneModuleHost;
+class PlaneModuleRefreshLogic;
+class PlanePartModuleView;
+class UIButton;
+class UIComponent;
+class UITransition;
+
+// The body-part chooser "h_HideShowBodyParts_Flat" of the flat editor and the body-part editor:
+// six radio buttons, one per body part. OK makes the chosen part Config::CURRENT_SHOW_PLANE_PART
+// and shows it on the screen that opened the window; Close and Cancel drop the choice.
+class ModulePartsPlaneLogic : public MonoBehaviour {
+public:
+    // Seconds between the start of the "quit" transition and taking the window off the UI root.
+    static constexpr float kCloseDelay = 0.3f;
+
+    PlaneModuleHost* mainControl = nullptr;
+    UIComponent* modulePartsPlane = nullptr;
+    UIButton* btnHead = nullptr;
+    UIButton* btnBody = nullptr;
+    UIButton* btnLeftArm = nullptr;
+    UIButton* btnRightArm = nullptr;
+    UIButton* btnLeftLeg = nullptr;
+    UIButton* btnRightLed = nullptr;
+    UIButton* btnOk = nullptr;
+    UIButton* btnCancel = nullptr;
+    UIButton* btnClose = nullptr;
+    UITransition* closeAnimation = nullptr;
+    PlaneModuleRefreshLogic* StevePlaneModuleRefreshLogic = nullptr;
+    PlaneModuleRefreshLogic* AlexPlaneModuleRefreshLogic = nullptr;
+    PlanePartModuleView* SteveModuleDrawLogic = nullptr;
+    PlanePartModuleView* AlexModuleDrawLogic = nullptr;
+    // True when opened from the flat editor, false from the body-part editor; set by the opener.
+    bool isDrawingPlane = true;
+
+    static const UIContract& Contract();
+
+    // Selects the radio button of Config::CURRENT_SHOW_PLANE_PART (none for a number outside 1..6).
+    void ResetSelected();
+    void isPlaneDraw(bool isPlaneDrawing) { isDrawingPlane = isPlaneDrawing; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void lookUp();
+    void onOk();
+    void onCloseOrCancel();
+    void close();
+    void hideWindow();
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class GameObject;
+class Texture2D;
+class UIComponent;
+
+// The body-part editor's model view as the flat part chooser drives it: show the part named by
+// Config::CURRENT_SHOW_PLANE_PART (and its overlay while the overlay is painted).
+class PlanePartModuleView {
+public:
+    virtual ~PlanePartModuleView() = default;
+    virtual void ModulePartDrawShowOrHide() = 0;
+};
+
+// What the preview models and their windows ("h_look", "h_HideShowBodyParts_Flat") need from the
+// editor scene controller. The controller (a behaviour on the object named Config::MAIN_ACTIVITY)
+// implements it; they find it there with GetComponent<PlaneModuleHost>(). PlaneModuleScene holds
+// the controller's share of the work, so an implementation mostly forwards to it.
+class PlaneModuleHost {
+public:
+    virtual ~PlaneModuleHost() = default;
+
+    // The registered window of that name, or null; taking a window off the UI root.
+    virtual std::shared_ptr<UIComponent> getGComponentByName(const std::string& name) const = 0;
+    virtual void HideGComponent(const UIComponent* window) = 0;
+
+    // The large preview: shown with the texture 0.6 s later, or both hidden at once.
+    virtual void showHidePlaneModule(bool isShow, std::shared_ptr<Texture2D> texture) = 0;
+    // Turns the current large preview to a side (PlaneModuleLogic::ROTATE_...).
+    virtual void setPlaneModuleRotate(int rotate) = 0;
+    // Puts the parents of both large previews back to the rotation (0, 0, 0).
+    virtual void resetModuleRotate() = 0;
+
+    // Shows the face of Config::CURRENT_SHOW_PLANE_PART named by the selected face button on the
+    // flat layout.
+    virtual void RefreshPlane() = 0;
+
+    // The objects of the two live previews (classic and slim model); null when the scene has none.
+    virtual GameObject* getStevePlaneModuleRefresh() const = 0;
+    virtual GameObject* getAlexPlaneModuleRefresh() const = 0;
+    // The body-part editor's views of both models; null until that editor exists.
+    virtual PlanePartModuleView* getStevePartModuleDrawLogic() const { return nullptr; }
+    virtual PlanePartModuleView* getAlexPartModuleDrawLogic() const { return nullptr; }
+};

@@ -1,0 +1,88 @@
+#include "flat/ShowPlaneModuleLogic.h"
+
+#include "flat/PlaneModuleHost.h"
+#include "flat/PlaneModuleLogic.h"
+#include "platform/runtime/Debug.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIComponent.h"
+#include "platform/ui/UITransition.h"
+#include "shell/common/Config.h"
+#include "views3d/ThreeDClickGuard.h"
+
+namespace {
+using Self = ShowPlaneModuleLogic;
+
+// The side buttons and the side each turns the model to.
+struct SideButton {
+    const char* name;
+    UIButton* Self::*field;
+    int rotate;
+};
+const SideButton kSides[] = {
+    {"btnFront", &Self::btnFront, PlaneModuleLogic::ROTATE_FRONT},
+    {"btnBack", &Self::btnBack, PlaneModuleLogic::ROTATE_BACK},
+    {"btnLeft", &Self::btnLeft, PlaneModuleLogic::ROTATE_LEFT},
+    {"btnRight", &Self::btnRight, PlaneModuleLogic::ROTATE_RIGHT},
+};
+constexpr const char* kClose = "close";
+}  // namespace
+
+const UIContract& ShowPlaneModuleLogic::Contract() {
+    static const UIContract contract = [] {
+        UIContract c{Config::UI_PACKAGE, Config::SHOW_PLANE_MODULE, {{kClose, UIKind::Button}}};
+        for (const auto& side : kSides) c.controls.push_back({side.name, UIKind::Button});
+        c.controls.push_back({"quit", UIKind::Transition});
+        return c;
+    }();
+    return contract;
+}
+
+void ShowPlaneModuleLogic::Awake() {
+    RegisterInvokable("hideWindow", [this] { hideWindow(); });
+}
+
+void ShowPlaneModuleLogic::Start() {
+    if (!mainControl) lookUp();
+}
+
+void ShowPlaneModuleLogic::lookUp() {
+    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
+    mainControl = controller ? controller->GetComponent<PlaneModuleHost>() : nullptr;
+    if (!mainControl) {
+        Debug::LogWarning("ShowPlaneModuleLogic: no editor scene controller");
+        return;
+    }
+    showPlaneModule = mainControl->getGComponentByName(Config::SHOW_PLANE_MODULE).get();
+    if (!showPlaneModule) return;
+    close_ = showPlaneModule->GetButton(kClose);
+    for (const auto& side : kSides) this->*side.field = showPlaneModule->GetButton(side.name);
+    closeAnimation = showPlaneModule->GetTransition("quit");
+
+    if (close_)
+        close_->onClick.Add(
+            [this] { ThreeDClickGuard::Run(kClose, ClickGuard::None, [this] { onClose(); }); });
+    for (const auto& side : kSides) {
+        UIButton* button = this->*side.field;
+        if (!button) continue;
+        const int rotate = side.rotate;
+        const char* name = side.name;
+        button->onClick.Add([this, name, rotate] {
+            ThreeDClickGuard::Run(name, ClickGuard::None, [this, rotate] {
+                if (mainControl) mainControl->setPlaneModuleRotate(rotate);
+            });
+        });
+    }
+}
+
+void ShowPlaneModuleLogic::onClose() {
+    if (closeAnimation) closeAnimation->Play();
+    Invoke("hideWindow", kCloseDelay);
+    if (!mainControl) return;
+    mainControl->showHidePlaneModule(false, nullptr);
+    mainControl->resetModuleRotate();
+}
+
+void ShowPlaneModuleLogic::hideWindow() {
+    if (mainControl && showPlaneModule) mainControl->HideGComponent(showPlaneModule);
+}
