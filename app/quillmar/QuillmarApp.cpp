@@ -111,6 +111,8 @@ QuillmarApp::~QuillmarApp() {
     side_.reset();
     picker_.reset();
     toasts_.reset();
+    // The windows leave the root before their items go with the stage and the window.
+    UIRoot::inst().RemoveChildren();
     stage_.reset();
     window_.reset();
 }
