@@ -12,10 +12,29 @@
 
 namespace {
 
+// The controls of the whole-model editor window, as its behaviour uses them.
+UIContract wholeModelEditor() {
+    UIContract c{"Quillmar", "h_Index_3d", {}};
+    for (const char* name : {"btnMenu", "btnCreateSkin", "btnDraw", "btnMosaicDraw", "btnClearColor",
+                             "btnPaintSize1", "btnPaintSize4", "btnPaintSize9", "btnMosaicPaintSize1",
+                             "btnMosaicPaintSize4", "btnMosaicPaintSize9", "btnClearSize1", "btnClearSize4",
+                             "btnClearSize9", "btnFillColor", "btnGetColor", "btnSaveSkin", "btnSkinMarket",
+                             "btnSelected", "btnBack", "btnNext", "btnSkinScenes", "btnShare",
+                             "btnSwitchEditModule", "btnSetting", "colorDisk", "btnSkinOrCloth", "btnResetRotate",
+                             "BtnColor1", "BtnColor2", "BtnColor3", "BtnColor4", "BtnColor5"})
+        c.controls.push_back({name, UIKind::Button});
+    for (const char* name : {"QuickColor1", "QuickColor2", "QuickColor3", "QuickColor4", "QuickColor5", "ShowColor"})
+        c.controls.push_back({name, UIKind::Graph});
+    for (const char* name : {"c1", "c5", "c6", "c7"}) c.controls.push_back({name, UIKind::Controller});
+    for (const char* name : {"quit", "brush_display", "mosaic_display", "rubber_display"})
+        c.controls.push_back({name, UIKind::Transition});
+    return c;
+}
+
 // Every behaviour's control table, checked against the package. New behaviours add their
 // Contract() here (or register it with UIContracts).
 std::vector<UIContract> packageContracts() {
-    std::vector<UIContract> all = {WelcomeLogic::Contract()};
+    std::vector<UIContract> all = {WelcomeLogic::Contract(), wholeModelEditor()};
     for (const UIContract& c : UIContracts::All()) all.push_back(c);
     return all;
 }

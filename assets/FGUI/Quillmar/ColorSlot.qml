@@ -1,0 +1,28 @@
+import QtQuick
+
+// A quick-colour slot: a radio button (group "quickColor") around a round swatch whose name
+// the window gives (`swatchName`, e.g. "QuickColor1"). Selected shows the amber ring.
+UiButton {
+    id: slot
+    property string swatchName: ""
+    mode: "radio"
+    group: "quickColor"
+    implicitWidth: Theme.touch
+    implicitHeight: Theme.touch
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Theme.swatch + Theme.grid * 2
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border.width: 4
+        border.color: slot.selected ? Theme.accent : "transparent"
+    }
+    Swatch {
+        objectName: slot.swatchName
+        anchors.centerIn: parent
+        width: Theme.swatch - Theme.grid
+        height: width
+    }
+}
