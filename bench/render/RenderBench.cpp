@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <filesystem>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -63,7 +64,7 @@ void AddCamera() {
 struct IdleWindow {
     IdleWindow() {
         App();
-        const std::string dir = "render_bench_data";
+        const std::string dir = (std::filesystem::temp_directory_path() / "quillmar_render_bench").string();
         Application::SetFolders(dir, dir + "/cache");
         PlayerPrefs::Open();
         Runtime::Reset(std::make_shared<FakeClock>());

@@ -102,7 +102,9 @@ protected:
         side_->SetAfterDelivery([this] { ++deliveries_; });
         AndroidBridge::SetPhotoReceiver([this](const std::string& url) { received_.push_back(url); });
         QDir().mkpath(QUILLMAR_TEST_TMP);
-        picture_ = std::string(QUILLMAR_TEST_TMP) + "/picked_skin.png";
+        // One file per test: ctest runs the tests of this program in parallel processes.
+        picture_ = std::string(QUILLMAR_TEST_TMP) + "/picked_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         Texture2D skin(64, 64);
         ASSERT_EQ(PngCodec::Save(skin, picture_), "");
     }
