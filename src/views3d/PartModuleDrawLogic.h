@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/SkinTools.h"
+#include "platform/math/Color.h"
+#include "platform/math/MathTypes.h"
+#include "platform/scene/RaycastHit.h"
+#include "views3d/EditorViewHost.h"
+#include "views3d/SkinModelView.h"
+
+class Camera;
+
+// One body-part model of the editor scene (the Steve object "StevePartModule" or the Alex object
+// "AlexPartModule"): the skin being edited on the twelve part meshes, of which one body part is
+// shown at a time, large. It owns the painting engine over the bound texture and the paint colour,
+// draws the pixel grid, rests, resets and steps its zoom, and paints where the finger touches it.
+//
+// Scene structure as for the whole model: a parent object (pitch and position) > the model root
+// carrying this view (yaw and zoom) > the twelve part meshes and the six box objects.
+class PartModuleDrawLogic : public SkinModelView, public PartModulePainter {
+public:
+    // The part a value of Config::CURRENT_SHOW_PLANE_PART names, with its three objects as indices
+    // into partMeshes() and boxes().
+    struct PartRow {
+        int value;
+        int baseMesh;
+        int clothMesh;
+        int box;
+    };
+    // 1 head, 2 body, 3 left arm, 4 right arm, 5 left leg, 6 right leg.
+    static constexpr std::array<PartRow, 6> kPartRows = {{
+        {1, 0, 6, 0},
+        {2, 1, 7, 1},
+        {3, 3, 9, 3},
+        {4, 2, 8, 2},
+        {5, 4, 10, 4},
+        {6, 5, 11, 5},
+    }};
+    static const PartRow* FindPartRow(int value);
+
+    // The rest pose the window opens with.
+    static constexpr float kRestRootY = -0.4f;
+    static constexpr float kRestParentY = -0.8f;
+    // One zoom step on each axis.
+    static constexpr float kZoomStep = 2.0f;
+
+    PartModuleDrawLogic() : SkinModelView(MaterialFamily::Editable) {}
+
+    // The box objects of the overlay mode; looked up by name among the descendants when left null.
+    GameObject* BoxHead = nullptr;
+    GameObject* BoxBody = nullptr;
+    GameObject* BoxRightArm = nullptr;
+    GameObject* BoxLeftArm = nullptr;
+    GameObject* BoxLeftLeg = nullptr;
+    GameObject* BoxRightLeg = nullptr;
+
+    Camera* mainCamera = nullptr;
+    Color paintColor{1, 0, 0, 1};
+    Color TransparentColor{0, 0, 0, 0};
+    std::unique_ptr<SkinTools> skinTools;
+    EditorViewHost* mainControl = nullptr;
+    QuickColorTarget* activityLogic = nullptr;
+    RaycastHit hit;
+    bool bigChange = false;
+    bool smallChange = false;
+
+    // Binds the skin texture (64 or 128 pixels wide; other widths are kept but bound to nothing).
+    // Every bind makes a new painting engine, restores the grid widths and the zoom mark to 40.
+    void setTextutreSkin(std::shared_ptr<Texture2D> texture);
+    std::shared_ptr<Texture2D> GetTexture2D() const;
+    void refreshMeshState();
+    void lastStep();
+    void nextStep();
+    void setPaintColor(const Color& color) { paintColor = color; }
+
+    // Paints at touch 0 with the body-part screen's tool; a tap is one undo step at once, a frame
+    // of a held stroke stays open until onEndLonePressed.
+    void DrawModulePart(bool isTap) override;
+    void onEndLonePressed() override;
+    // The texel under the texture coordinate; the coordinate and the texel position go to the log.
+    Color GetColorTool(Vector2 uv) const;
+
+    // Shows the base mesh of the part in Config::CURRENT_SHOW_PLANE_PART and, while the overlay is
+    // painted, its overlay mesh and box; everything else hidden.
+    void ModulePartDrawShowOrHide();
+    void hideAll();
+    // The resting pose when the window opens; resetRotateZero is the reset button's, which also
+    // stops the running tweens and restores the grid.
+    void resetRotate();
+    void resetRotateZero();
+    void toBig();
+    void toSmall();
+
+    std::array<GameObject*, 6> boxes() const {
+        return {BoxHead, BoxBody, BoxRightArm, BoxLeftArm, BoxLeftLeg, BoxRightLeg};
+    }
+
+protected:
+    void Start() override;
+    void findPartObjects() override;
+
+private:
+    void findHost();
+    void setGridWidths(float width1, float width2);
+    void restPose(bool alsoLocalRotation);
+    void restoreGridWidths();
+    bool castFrom(Vector2 screenPoint, RaycastHit& result) const;
+    void pickColor(Vector2 uv);
+};

@@ -1,0 +1,479 @@
+#include "views3d/ThreeDPartsActivityLogic.h"
+
+#include <filesystem>
+#include <string>
+
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Debug.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIComponent.h"
+#include "platform/ui/UIController.h"
+#include "platform/ui/UIGraph.h"
+#include "platform/ui/UITransition.h"
+#include "shell/common/CommonUtils.h"
+#include "shell/common/Config.h"
+#include "views3d/PartModuleBuilder.h"
+#include "views3d/PartModuleDrawLogic.h"
+#include "views3d/PartModuleHost.h"
+#include "views3d/ThreeDClickGuard.h"
+#include "views3d/ThreeDScreenHost.h"
+
+namespace {
+using Self = ThreeDPartsActivityLogic;
+
+// Buttons by control name and field.
+struct ButtonField {
+    const char* name;
+    UIButton* Self::*field;
+};
+constexpr ButtonField kButtonFields[] = {
+    {"btnMenu", &Self::btnMenu},
+    {"btnCreateSkin", &Self::btnCreateSkin},
+    {"btnDraw", &Self::btnDraw},
+    {"btnMosaicDraw", &Self::btnMosaicDraw},
+    {"btnClearColor", &Self::btnClearColor},
+    {"btnPaintSize1", &Self::btnPaintSize1},
+    {"btnPaintSize4", &Self::btnPaintSize4},
+    {"btnPaintSize9", &Self::btnPaintSize9},
+    {"btnMosaicPaintSize1", &Self::btnMosaicPaintSize1},
+    {"btnMosaicPaintSize4", &Self::btnMosaicPaintSize4},
+    {"btnMosaicPaintSize9", &Self::btnMosaicPaintSize9},
+    {"btnClearSize1", &Self::btnClearSize1},
+    {"btnClearSize4", &Self::btnClearSize4},
+    {"btnClearSize9", &Self::btnClearSize9},
+    {"btnFillColor", &Self::btnFillColor},
+    {"btnGetColor", &Self::btnGetColor},
+    {"btnSaveSkin", &Self::btnSaveSkin},
+    {"btnSkinMarket", &Self::btnSkinMarket},
+    {"btnSelected", &Self::btnSelected},
+    {"btnBack", &Self::btnBack},
+    {"btnNext", &Self::btnNext},
+    {"btnSkinScenes", &Self::btnSkinScenes},
+    {"btnShare", &Self::btnShare},
+    {"btnSwitchEditModule", &Self::btnSwitchEditModule},
+    {"btnSetting", &Self::btnSetting},
+    {"colorDisk", &Self::colorDisk},
+    {"btnSkinOrCloth", &Self::btnSkinOrCloth},
+    {"btnResetRotate", &Self::btnResetRotate},
+    {"btnPreview", &Self::btnPreview},
+};
+
+// What each button does and how its clicks are filtered. The size buttons have no handler: their
+// state is read every frame. The quick-colour slots are bound by number.
+constexpr ButtonAction<Self> kActions[] = {
+    {"btnMenu", ClickGuard::Guarded, &Self::onMenu},
+    {"btnCreateSkin", ClickGuard::Guarded, &Self::onCreateSkin},
+    {"btnDraw", ClickGuard::None, &Self::onDraw},
+    {"btnMosaicDraw", ClickGuard::None, &Self::onMosaicDraw},
+    {"btnFillColor", ClickGuard::None, &Self::onFillColor},
+    {"btnGetColor", ClickGuard::None, &Self::onGetColor},
+    {"btnClearColor", ClickGuard::None, &Self::onClearColor},
+    {"btnSaveSkin", ClickGuard::Guarded, &Self::onSaveSkin},
+    {"btnSkinMarket", ClickGuard::Guarded, &Self::onSkinMarket},
+    {"btnSelected", ClickGuard::Guarded, &Self::onSelected},
+    {"btnBack", ClickGuard::ColorPanel, &Self::onBack},
+    {"btnNext", ClickGuard::ColorPanel, &Self::onNext},
+    {"btnSkinScenes", ClickGuard::Guarded, &Self::onSkinScenes},
+    {"colorDisk", ClickGuard::FastClick, &Self::onColorDisk},
+    {"btnShare", ClickGuard::Guarded, &Self::onShare},
+    {"btnSwitchEditModule", ClickGuard::Guarded, &Self::onSwitchEditModule},
+    {"btnSetting", ClickGuard::Guarded, &Self::onSetting},
+    {"btnSkinOrCloth", ClickGuard::ColorPanel, &Self::onSkinOrCloth},
+    {"btnResetRotate", ClickGuard::Guarded, &Self::onResetRotate},
+    {"btnPreview", ClickGuard::Guarded, &Self::onPreview},
+};
+
+// The three drawing tools with their size bar, its opening transition and their scene object.
+enum Tool { kDraw = 0, kMosaic = 1, kClear = 2 };
+struct ToolRow {
+    bool* flag;
+    const char* controller;
+    const char* transition;
+    UIController* Self::*col;
+    UITransition* Self::*trans;
+    GameObject* Self::*mask;
+};
+const ToolRow kTools[] = {
+    {&Config::MODULE_PART_DRAW, "c5", "brush_display", &Self::drawCol, &Self::TransDrawIn, &Self::MaskDraw},
+    {&Config::MODULE_PART_MOSAIC_DRAW, "c7", "mosaic_display", &Self::drawMosaicCol, &Self::TransMosaicDrawIn,
+     &Self::MaskMosaicDraw},
+    {&Config::MODULE_PART_CLEAR_COLOR, "c6", "rubber_display", &Self::clearCol, &Self::TransClearIn,
+     &Self::MaskClear},
+};
+
+// The three size bars: which Config size each sets from its buttons 1, 4, 9.
+struct SizeBar {
+    int* size;
+    UIButton* Self::*one;
+    UIButton* Self::*four;
+};
+constexpr SizeBar kSizeBars[] = {
+    {&Config::PART_PAINT_SIZE, &Self::btnPaintSize1, &Self::btnPaintSize4},
+    {&Config::PART_PAINT_MOSAIC_SIZE, &Self::btnMosaicPaintSize1, &Self::btnMosaicPaintSize4},
+    {&Config::PART_CLEAR_SIZE, &Self::btnClearSize1, &Self::btnClearSize4},
+};
+
+std::string slotName(const char* prefix, int index) {
+    return prefix + std::to_string(index + 1);
+}
+
+bool folderExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+PartModuleDrawLogic* viewOf(GameObject* root) {
+    return root ? root->GetComponent<PartModuleDrawLogic>() : nullptr;
+}
+}  // namespace
+
+const UIContract& ThreeDPartsActivityLogic::Contract() {
+    static const UIContract contract = [] {
+        UIContract c{Config::UI_PACKAGE, Config::THREE_D_PART_ACTIVITY, {}};
+        for (const auto& b : kButtonFields) c.controls.push_back({b.name, UIKind::Button});
+        for (int i = 0; i < kQuickColorCount; ++i) {
+            c.controls.push_back({slotName("BtnColor", i), UIKind::Button});
+            c.controls.push_back({slotName("QuickColor", i), UIKind::Graph});
+        }
+        c.controls.push_back({"ShowColor", UIKind::Graph});
+        c.controls.push_back({"c1", UIKind::Controller});
+        for (const auto& t : kTools) {
+            c.controls.push_back({t.controller, UIKind::Controller});
+            c.controls.push_back({t.transition, UIKind::Transition});
+        }
+        return c;
+    }();
+    return contract;
+}
+
+ThreeDPartsActivityLogic* ThreeDPartsActivityLogic::Open(ThreeDScreenHost& host) {
+    auto window = host.openWindowByName(Config::THREE_D_PART_ACTIVITY);
+    if (!window) return nullptr;
+    GameObject* carrier = window->gameObject();
+    auto* logic = carrier->GetComponent<ThreeDPartsActivityLogic>();
+    if (!logic) logic = carrier->AddComponent<ThreeDPartsActivityLogic>();
+    logic->setPartModuleTexture2D();
+    return logic;
+}
+
+void ThreeDPartsActivityLogic::Start() {
+    if (started()) return;
+    lookUp();
+    if (QuickColor[0]) initQuickColor();
+}
+
+void ThreeDPartsActivityLogic::lookUp() {
+    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
+    mainControlLogic = controller ? controller->GetComponent<ThreeDScreenHost>() : nullptr;
+    if (!mainControlLogic) {
+        Debug::LogWarning("ThreeDPartsActivityLogic: no editor scene controller");
+        return;
+    }
+    partModuleHost = controller->GetComponent<PartModuleHost>();
+    ThreePartActivity = mainControlLogic->getGComponentByName(Config::THREE_D_PART_ACTIVITY).get();
+    lookUpPartModules();
+    MaskDraw = mainControlLogic->getMaskDraw();
+    MaskMosaicDraw = mainControlLogic->getMaskMosaicDraw();
+    MaskClear = mainControlLogic->getMaskClear();
+    colorPanel = mainControlLogic->getColorPanel();
+    refreshCurrentView();
+    if (!ThreePartActivity) return;
+
+    for (const auto& b : kButtonFields) this->*b.field = ThreePartActivity->GetButton(b.name);
+    for (int i = 0; i < kQuickColorCount; ++i) {
+        BtnColor[i] = ThreePartActivity->GetButton(slotName("BtnColor", i));
+        QuickColor[i] = ThreePartActivity->GetGraph(slotName("QuickColor", i));
+    }
+    ShowColor = ThreePartActivity->GetGraph("ShowColor");
+    ButtonCol = ThreePartActivity->GetController("c1");
+    for (const auto& t : kTools) {
+        this->*t.col = ThreePartActivity->GetController(t.controller);
+        this->*t.trans = ThreePartActivity->GetTransition(t.transition);
+    }
+    bindButtons();
+}
+
+void ThreeDPartsActivityLogic::lookUpPartModules() {
+    if (partModuleHost) {
+        StevePartModule = partModuleHost->getStevePartModule();
+        AlexPartModule = partModuleHost->getAlexPartModule();
+    }
+    if (!StevePartModule || !AlexPartModule) {
+        // A controller that does not name the part models yet: the ones built into the scene.
+        if (auto pair = PartModuleBuilder::FindInScene()) {
+            StevePartModule = pair->steve.root;
+            AlexPartModule = pair->alex.root;
+        }
+    }
+    StevePartModuleDrawLogic = viewOf(StevePartModule);
+    AlexPartModuleDrawLogic = viewOf(AlexPartModule);
+}
+
+void ThreeDPartsActivityLogic::bindButtons() {
+    for (const auto& a : kActions) {
+        UIButton* button = ThreePartActivity->GetButton(a.name);
+        if (!button) continue;
+        button->onClick.Add(
+            [this, a] { ThreeDClickGuard::Run(a.name, a.guard, [this, a] { (this->*a.action)(); }); });
+    }
+    for (int i = 0; i < kQuickColorCount; ++i) {
+        if (!BtnColor[i]) continue;
+        BtnColor[i]->onClick.Add([this, i] {
+            ThreeDClickGuard::Run(slotName("BtnColor", i), ClickGuard::None, [this, i] { onQuickColor(i); });
+        });
+    }
+}
+
+PartModuleDrawLogic* ThreeDPartsActivityLogic::currentView() const {
+    return Config::IS_STEVE_SKIN ? StevePartModuleDrawLogic : AlexPartModuleDrawLogic;
+}
+
+void ThreeDPartsActivityLogic::refreshCurrentView() {
+    partModuleDrawLogic = currentView();
+}
+
+void ThreeDPartsActivityLogic::Update() {
+    refreshCurrentView();
+    if (btnFillColor) Config::MODULE_PART_FILL_COLOR = btnFillColor->selected();
+    if (btnGetColor) Config::MODULE_PART_GET_COLOR = btnGetColor->selected();
+    for (const auto& bar : kSizeBars) {
+        UIButton* one = this->*bar.one;
+        UIButton* four = this->*bar.four;
+        if (!one || !four) continue;
+        *bar.size = one->selected() ? 1 : four->selected() ? 4 : 9;
+    }
+}
+
+void ThreeDPartsActivityLogic::setPartModuleTexture2D() {
+    if (!started()) lookUp();
+    if (!mainControlLogic) return;
+    mainControlLogic->hideOrShowMainActivity(false);
+    if (auto whole = mainControlLogic->getGComponentByName(Config::THREE_D_ACTIVITY))
+        mainControlLogic->HideGComponent(whole.get());
+    setTexture2D();
+    if (QuickColor[0]) {
+        initQuickColor();
+        if (BtnColor[0]) BtnColor[0]->SetSelected(true);
+    }
+}
+
+void ThreeDPartsActivityLogic::setTexture2D() {
+    if (ThreePartActivity) ThreePartActivity->SetVisible(true);
+    refreshCurrentView();
+    Config::TARGET_SCALE = Vector3(1.0f);
+    if (btnDraw) btnDraw->SetSelected(true);
+    selectTools(true, false, false);
+    if (btnSkinOrCloth) btnSkinOrCloth->SetSelected(!Config::IS_DRAW_SKIN_3D_PART);
+    if (!partModuleDrawLogic) return;
+    partModuleDrawLogic->resetRotate();
+    partModuleDrawLogic->setTextutreSkin(Config::CURRENT_3D_PART_SKIN);
+    partModuleDrawLogic->ModulePartDrawShowOrHide();
+}
+
+std::shared_ptr<Texture2D> ThreeDPartsActivityLogic::get3DEditTexture2D() const {
+    PartModuleDrawLogic* view = currentView();
+    return view ? view->GetTexture2D() : nullptr;
+}
+
+void ThreeDPartsActivityLogic::setPaintColor(const Color& color) {
+    refreshCurrentView();
+    if (partModuleDrawLogic) partModuleDrawLogic->setPaintColor(color);
+    if (ShowColor) ShowColor->SetColor(color);
+}
+
+Color ThreeDPartsActivityLogic::currentPaintColor() const {
+    PartModuleDrawLogic* view = currentView();
+    return view ? view->paintColor : Color{1, 0, 0, 1};
+}
+
+void ThreeDPartsActivityLogic::setQuickColor(const Color& color) {
+    for (int i = 0; i < kQuickColorCount; ++i) {
+        if (!BtnColor[i] || !BtnColor[i]->selected()) continue;
+        setQuickSwatch(i, color);
+        CommonUtils::saveColor(Config::QUICK_COLOR_KEYS()[i], color);
+    }
+    setPaintColor(color);
+}
+
+void ThreeDPartsActivityLogic::setQuickSwatch(int index, const Color& color) {
+    if (QuickColor[index]) QuickColor[index]->SetColor(color);
+}
+
+void ThreeDPartsActivityLogic::linkColorBtnToDraw() {
+    const auto isSelected = [](const UIButton* b) { return b && b->selected(); };
+    if (isSelected(btnFillColor) || isSelected(btnGetColor) || isSelected(btnMosaicDraw)) return;
+    if (btnDraw) btnDraw->SetSelected(true);
+    selectTools(true, false, false);
+}
+
+void ThreeDPartsActivityLogic::initQuickColor() {
+    if (PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT) ==
+        Config::FIRST_TIME_DEFAULT)
+        CommonUtils::setDefaultQuickColor();
+    for (int i = 0; i < kQuickColorCount; ++i) setQuickSwatch(i, CommonUtils::loadQuickColor(i + 1));
+    setPaintColor(CommonUtils::loadQuickColor(1));
+}
+
+void ThreeDPartsActivityLogic::updateDrawSelected(bool on) {
+    switchTool(kDraw, on);
+}
+void ThreeDPartsActivityLogic::updateMosaicDrawSelected(bool on) {
+    switchTool(kMosaic, on);
+}
+void ThreeDPartsActivityLogic::updateClearSelected(bool on) {
+    switchTool(kClear, on);
+}
+
+void ThreeDPartsActivityLogic::switchTool(int tool, bool on) {
+    const ToolRow& row = kTools[tool];
+    *row.flag = on;
+    UIController* col = this->*row.col;
+    if (on) {
+        if (col && col->selectedIndex() == 1) return;
+        if (col) col->SetSelectedIndex(1);
+        if (UITransition* in = this->*row.trans) in->Play();
+    } else if (col) {
+        col->SetSelectedIndex(0);
+    }
+    if (GameObject* mask = this->*row.mask) mask->SetActive(on);
+}
+
+void ThreeDPartsActivityLogic::selectTools(bool draw, bool mosaic, bool clear) {
+    updateDrawSelected(draw);
+    updateMosaicDrawSelected(mosaic);
+    updateClearSelected(clear);
+}
+
+void ThreeDPartsActivityLogic::saveEditingFile() {
+    if (auto texture = get3DEditTexture2D()) CommonUtils::saveEditingSkin(*texture);
+}
+
+void ThreeDPartsActivityLogic::ExportSkinWithMc() {
+    if (mainControlLogic) mainControlLogic->ExportSkinWithMc();
+}
+void ThreeDPartsActivityLogic::ExportSkinNoMc() {
+    if (mainControlLogic) mainControlLogic->ExportSkinNoMc();
+}
+
+void ThreeDPartsActivityLogic::onQuickColor(int index) {
+    linkColorBtnToDraw();
+    setPaintColor(CommonUtils::loadQuickColor(index + 1));
+}
+
+void ThreeDPartsActivityLogic::onMenu() {
+    saveEditingFile();
+    SceneManager::LoadScene(Config::SCENE_SPLASH);
+}
+
+void ThreeDPartsActivityLogic::onCreateSkin() {
+    mainControlLogic->openWindowByName(Config::NEW_CHARACTER);
+    saveEditingFile();
+}
+
+void ThreeDPartsActivityLogic::onDraw() {
+    selectTools(true, false, false);
+    saveEditingFile();
+}
+void ThreeDPartsActivityLogic::onMosaicDraw() {
+    selectTools(false, true, false);
+    saveEditingFile();
+}
+void ThreeDPartsActivityLogic::onFillColor() {
+    selectTools(false, false, false);
+    saveEditingFile();
+}
+void ThreeDPartsActivityLogic::onGetColor() {
+    selectTools(false, false, false);
+    saveEditingFile();
+}
+void ThreeDPartsActivityLogic::onClearColor() {
+    selectTools(false, false, true);
+    saveEditingFile();
+}
+
+void ThreeDPartsActivityLogic::onSaveSkin() {
+    Config::EXPORT_EDIT_SKIN = get3DEditTexture2D();
+    const bool gameFolder = folderExists(Config::PE_MC_SKIN_DIR) || folderExists(Config::PE_MC_SKIN_NEW_DIR);
+    if (gameFolder && CommonUtils::getAndroidSdkVersion() < 30)
+        ExportSkinWithMc();
+    else
+        ExportSkinNoMc();
+}
+
+void ThreeDPartsActivityLogic::onSkinMarket() {
+    Config::CURRENT_3D_PART_SKIN = get3DEditTexture2D();
+    saveEditingFile();
+    Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_PART_EDIT;
+    SceneManager::LoadScene(Config::SCENE_SKIN_MARKET);
+}
+
+void ThreeDPartsActivityLogic::onSelected() {
+    // The flat editor's part chooser; once its behaviour exists it is told it was opened from here,
+    // so that its OK shows the chosen part on this view.
+    mainControlLogic->openWindowByName(Config::MODULE_PARTS_PLANE);
+    saveEditingFile();
+}
+
+void ThreeDPartsActivityLogic::onBack() {
+    refreshCurrentView();
+    if (partModuleDrawLogic) partModuleDrawLogic->lastStep();
+}
+void ThreeDPartsActivityLogic::onNext() {
+    refreshCurrentView();
+    if (partModuleDrawLogic) partModuleDrawLogic->nextStep();
+}
+
+void ThreeDPartsActivityLogic::onSkinScenes() {
+    auto texture = get3DEditTexture2D();
+    Config::CURRENT_3D_PART_SKIN = texture;
+    CommonUtils::resetPartSelected();
+    Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_PART_EDIT;
+    if (texture) CommonUtils::saveTexture2DToMale(*texture, Config::IS_STEVE_SKIN);
+    mainControlLogic->HideAll();
+    saveEditingFile();
+}
+
+void ThreeDPartsActivityLogic::onColorDisk() {
+    Config::COLOR_PANEL_IS_SHOW = true;
+    if (colorPanel) colorPanel->SetActive(true);
+    saveEditingFile();
+}
+
+void ThreeDPartsActivityLogic::onShare() {
+    CommonUtils::showShareDialog();
+    saveEditingFile();
+}
+
+void ThreeDPartsActivityLogic::onSwitchEditModule() {
+    // The switch window takes the view's texture with the body-part origin once its behaviour
+    // exists; until then the window opens when the package has it.
+    mainControlLogic->openWindowByName(Config::SWITCH_EDIT_MODE);
+}
+
+void ThreeDPartsActivityLogic::onSetting() {
+    mainControlLogic->openWindowByName(Config::SETTING);
+}
+
+void ThreeDPartsActivityLogic::onSkinOrCloth() {
+    Config::IS_DRAW_SKIN_3D_PART = !Config::IS_DRAW_SKIN_3D_PART;
+    if (btnSkinOrCloth) btnSkinOrCloth->SetSelected(!Config::IS_DRAW_SKIN_3D_PART);
+    refreshCurrentView();
+    if (partModuleDrawLogic) partModuleDrawLogic->ModulePartDrawShowOrHide();
+    if (ButtonCol) ButtonCol->SetSelectedIndex(0);
+    if (btnDraw) btnDraw->SetSelected(true);
+    selectTools(true, false, false);
+}
+
+void ThreeDPartsActivityLogic::onResetRotate() {
+    refreshCurrentView();
+    if (partModuleDrawLogic) partModuleDrawLogic->resetRotateZero();
+}
+
+void ThreeDPartsActivityLogic::onPreview() {
+    mainControlLogic->openWindowByName(Config::SHOW_PLANE_MODULE);
+    auto texture = get3DEditTexture2D();
+    if (partModuleHost) partModuleHost->showHidePlaneModule(true, texture);
+    if (texture) CommonUtils::saveEditingSkin(*texture);
+}

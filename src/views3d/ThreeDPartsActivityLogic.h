@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "platform/math/Color.h"
+#include "platform/runtime/Behaviour.h"
+#include "platform/texture/Texture2D.h"
+#include "platform/ui/UIContract.h"
+#include "views3d/ThreeDColorTarget.h"
+
+class GameObject;
+class PartModuleDrawLogic;
+class PartModuleHost;
+class ThreeDScreenHost;
+class UIButton;
+class UIComponent;
+class UIController;
+class UIGraph;
+class UITransition;
+
+// The body-part editor window "h_Index_3DBodyPart": the same tool bar, size bars, five quick
+// colours, undo and redo, layer switch, view reset and ways out as the whole-model window, acting
+// on the body-part view of the current character model and on the body-part flags and sizes of
+// Config, plus the part chooser and the preview of the whole skin. The window owns no skin state:
+// texture, painting engine and paint colour live in the part view.
+class ThreeDPartsActivityLogic : public MonoBehaviour, public ThreeDColorTarget {
+public:
+    static constexpr int kQuickColorCount = 5;
+
+    ThreeDScreenHost* mainControlLogic = nullptr;
+    PartModuleHost* partModuleHost = nullptr;
+    UIComponent* ThreePartActivity = nullptr;
+    GameObject* StevePartModule = nullptr;
+    GameObject* AlexPartModule = nullptr;
+    PartModuleDrawLogic* StevePartModuleDrawLogic = nullptr;
+    PartModuleDrawLogic* AlexPartModuleDrawLogic = nullptr;
+    PartModuleDrawLogic* partModuleDrawLogic = nullptr;
+    GameObject* MaskDraw = nullptr;
+    GameObject* MaskMosaicDraw = nullptr;
+    GameObject* MaskClear = nullptr;
+    GameObject* colorPanel = nullptr;
+
+    UIController* drawCol = nullptr;
+    UIController* clearCol = nullptr;
+    UIController* drawMosaicCol = nullptr;
+    UIController* ButtonCol = nullptr;
+    UITransition* TransDrawIn = nullptr;
+    UITransition* TransMosaicDrawIn = nullptr;
+    UITransition* TransClearIn = nullptr;
+
+    UIButton* btnMenu = nullptr;
+    UIButton* btnCreateSkin = nullptr;
+    UIButton* btnDraw = nullptr;
+    UIButton* btnMosaicDraw = nullptr;
+    UIButton* btnClearColor = nullptr;
+    UIButton* btnPaintSize1 = nullptr;
+    UIButton* btnPaintSize4 = nullptr;
+    UIButton* btnPaintSize9 = nullptr;
+    UIButton* btnMosaicPaintSize1 = nullptr;
+    UIButton* btnMosaicPaintSize4 = nullptr;
+    UIButton* btnMosaicPaintSize9 = nullptr;
+    UIButton* btnClearSize1 = nullptr;
+    UIButton* btnClearSize4 = nullptr;
+    UIButton* btnClearSize9 = nullptr;
+    UIButton* btnFillColor = nullptr;
+    UIButton* btnGetColor = nullptr;
+    UIButton* btnSaveSkin = nullptr;
+    UIButton* btnSkinMarket = nullptr;
+    UIButton* btnSelected = nullptr;
+    UIButton* btnBack = nullptr;
+    UIButton* btnNext = nullptr;
+    UIButton* btnSkinScenes = nullptr;
+    UIButton* btnShare = nullptr;
+    UIButton* btnSwitchEditModule = nullptr;
+    UIButton* btnSetting = nullptr;
+    UIButton* colorDisk = nullptr;
+    UIButton* btnSkinOrCloth = nullptr;
+    UIButton* btnResetRotate = nullptr;
+    UIButton* btnPreview = nullptr;
+    std::array<UIButton*, kQuickColorCount> BtnColor{};
+    std::array<UIGraph*, kQuickColorCount> QuickColor{};
+    UIGraph* ShowColor = nullptr;
+
+    // The controls this behaviour uses in "h_Index_3DBodyPart", by name and kind.
+    static const UIContract& Contract();
+
+    // Opens the body-part editor through the controller's registry on Config::CURRENT_3D_PART_SKIN
+    // (the caller has set it and IS_STEVE_SKIN): the window is shown first, then filled. A window
+    // made before its behaviour was known to the registry gets it here. Null when the package has
+    // no such window.
+    static ThreeDPartsActivityLogic* Open(ThreeDScreenHost& host);
+
+    // Prepares and fills the window for Config::CURRENT_3D_PART_SKIN.
+    void setPartModuleTexture2D();
+    // Binds CURRENT_3D_PART_SKIN to the current part view with a new undo history; brush selected,
+    // resting pose, the chosen part shown.
+    void setTexture2D();
+    std::shared_ptr<Texture2D> get3DEditTexture2D() const;
+    void setPaintColor(const Color& color);
+    void setQuickColor(const Color& color) override;
+    void linkColorBtnToDraw() override;
+    Color currentPaintColor() const override;
+    void updateDrawSelected(bool on);
+    void updateMosaicDrawSelected(bool on);
+    void updateClearSelected(bool on);
+    void ExportSkinWithMc();
+    void ExportSkinNoMc();
+    void initQuickColor();
+
+    bool started() const { return mainControlLogic != nullptr; }
+    // The part view of the current character model (Steve when IS_STEVE_SKIN), or null.
+    PartModuleDrawLogic* currentView() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void lookUp();
+    void lookUpPartModules();
+    void bindButtons();
+    void refreshCurrentView();
+    void saveEditingFile();
+    void selectTools(bool draw, bool mosaic, bool clear);
+    void switchTool(int tool, bool on);
+    void setQuickSwatch(int index, const Color& color);
+    void onQuickColor(int index);
+
+public:
+    // Click handlers, bound through the button table with their guards.
+    void onMenu();
+    void onCreateSkin();
+    void onDraw();
+    void onMosaicDraw();
+    void onFillColor();
+    void onGetColor();
+    void onClearColor();
+    void onSaveSkin();
+    void onSkinMarket();
+    void onSelected();
+    void onBack();
+    void onNext();
+    void onSkinScenes();
+    void onColorDisk();
+    void onShare();
+    void onSwitchEditModule();
+    void onSetting();
+    void onSkinOrCloth();
+    void onResetRotate();
+    void onPreview();
+};
