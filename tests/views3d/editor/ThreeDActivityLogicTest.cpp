@@ -278,6 +278,51 @@ TEST_F(ThreeDActivityLogicTest, SaveHandsTheSkinToTheExport) {
     EXPECT_EQ(Config::EXPORT_EDIT_SKIN, view()->GetTexture2D());
 }
 
+// The export window is chosen by the game's skin folders and the device's version. The export
+// windows come with the library; until then the opener's log names the window it asked for, after
+// that the window is on top.
+struct ExportCase {
+    const char* label;
+    bool oldFolder, newFolder;
+    int sdk;
+    const char* window;
+};
+
+class ExportChoiceTest : public ThreeDActivityLogicTest, public ::testing::WithParamInterface<ExportCase> {};
+
+TEST_P(ExportChoiceTest, PicksTheWindowWithTheGameOnlyBelowVersionThirty) {
+    const ExportCase& p = GetParam();
+    std::filesystem::create_directories(root / "game_old");
+    std::filesystem::create_directories(root / "game_new");
+    Config::PE_MC_SKIN_DIR = p.oldFolder ? (root / "game_old").string() : (root / "missing_old").string();
+    Config::PE_MC_SKIN_NEW_DIR = p.newFolder ? (root / "game_new").string() : (root / "missing_new").string();
+    AndroidBridge::SetSdkVersion(p.sdk);
+    LoadEditor();
+    std::vector<std::string> asked;
+    const int handle = Debug::AddLogCallback([&](const std::string& message, const std::string&, LogType) {
+        for (const char* name : {Config::EXPORT_CHARACTER, Config::EXPORT_CHARACTER_NO_MC})
+            if (message.size() >= std::string(name).size() &&
+                message.compare(message.size() - std::string(name).size(), std::string::npos, name) == 0)
+                asked.push_back(name);
+    });
+    Button3D("btnSaveSkin")->FireClick();
+    Debug::RemoveLogCallback(handle);
+    // Once the window exists it is simply on top.
+    for (const char* name : {Config::EXPORT_CHARACTER, Config::EXPORT_CHARACTER_NO_MC})
+        if (TopName() == name) asked.push_back(name);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], p.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, ExportChoiceTest,
+    ::testing::Values(ExportCase{"OldFolderVersion29", true, false, 29, Config::EXPORT_CHARACTER},
+                      ExportCase{"NewFolderVersion29", false, true, 29, Config::EXPORT_CHARACTER},
+                      ExportCase{"NoFolderVersion29", false, false, 29, Config::EXPORT_CHARACTER_NO_MC},
+                      ExportCase{"BothFoldersVersion30", true, true, 30, Config::EXPORT_CHARACTER_NO_MC},
+                      ExportCase{"OldFolderVersion33", true, false, 33, Config::EXPORT_CHARACTER_NO_MC}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(ThreeDActivityLogicTest, TheAlexSkinIsEditedOnTheSlimModel) {
     Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
     Config::IS_STEVE_SKIN = false;
