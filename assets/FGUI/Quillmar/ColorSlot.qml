@@ -11,8 +11,9 @@ UiButton {
     implicitHeight: Theme.touch
 
     Rectangle {
+        id: ring
         anchors.centerIn: parent
-        width: Theme.swatch + Theme.grid * 2
+        width: Math.min(slot.width, slot.height) - 4
         height: width
         radius: width / 2
         color: "transparent"
@@ -22,7 +23,7 @@ UiButton {
     Swatch {
         objectName: slot.swatchName
         anchors.centerIn: parent
-        width: Theme.swatch - Theme.grid
+        width: ring.width - 16
         height: width
     }
 }

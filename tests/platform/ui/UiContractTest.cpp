@@ -58,6 +58,59 @@ UIContract wholeModelEditor() {
     return c;
 }
 
+// The flat editor's main panel, as its controller uses it.
+UIContract flatEditorPanel() {
+    UIContract c{"Quillmar", "h_Index", {}};
+    for (const char* name : {"btnMenu",
+                             "btnCreateSkin",
+                             "btnDraw",
+                             "btnMosaicDraw",
+                             "btnFillColor",
+                             "btnGetColor",
+                             "btnClearColor",
+                             "btnPaintSize1",
+                             "btnPaintSize4",
+                             "btnPaintSize9",
+                             "btnMosaicPaintSize1",
+                             "btnMosaicPaintSize4",
+                             "btnMosaicPaintSize9",
+                             "btnClearSize1",
+                             "btnClearSize4",
+                             "btnClearSize9",
+                             "btnSaveSkin",
+                             "btnShowModule",
+                             "btnSkinMarket",
+                             "btnSelected",
+                             "btnBack",
+                             "btnNext",
+                             "btnSkinScenes",
+                             "btnShare",
+                             "btnSwitchEditModule",
+                             "btnSetting",
+                             "btnReset",
+                             "btnSkinOrCloth",
+                             "colorDisk",
+                             "SurfaceFront",
+                             "SurfaceBack",
+                             "SurfaceLeft",
+                             "SurfaceRight",
+                             "SurfaceTop",
+                             "SurfaceBottom"})
+        c.controls.push_back({name, UIKind::Button});
+    for (int i = 1; i <= 7; ++i) {
+        c.controls.push_back({"BtnColor" + std::to_string(i), UIKind::Button});
+        c.controls.push_back({"QuickColor" + std::to_string(i), UIKind::Graph});
+    }
+    c.controls.push_back({"ShowColor", UIKind::Graph});
+    for (const char* name : {"anchorPlane", "anchorPreview", "anchorMaskTop", "anchorMaskBottom",
+                             "anchorMaskDraw", "anchorMaskClear", "anchorMaskMosaicDraw"})
+        c.controls.push_back({name, UIKind::Component});
+    for (const char* name : {"c1", "c5", "c6", "c7"}) c.controls.push_back({name, UIKind::Controller});
+    for (const char* name : {"brush_display", "mosaic_display", "rubber_display"})
+        c.controls.push_back({name, UIKind::Transition});
+    return c;
+}
+
 // Small windows with their controls: name, then buttons, texts, controllers and transitions.
 struct SmallWindow {
     const char* window;
@@ -95,7 +148,7 @@ std::vector<UIContract> smallWindows() {
 // Every behaviour's control table, checked against the package. New behaviours add their
 // Contract() here (or register it with UIContracts).
 std::vector<UIContract> packageContracts() {
-    std::vector<UIContract> all = {WelcomeLogic::Contract(), wholeModelEditor()};
+    std::vector<UIContract> all = {WelcomeLogic::Contract(), wholeModelEditor(), flatEditorPanel()};
     for (const UIContract& c : smallWindows()) all.push_back(c);
     for (const UIContract& c : UIContracts::All()) all.push_back(c);
     return all;

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The editors' top bar: menu, new skin, save/export on the left; market, share, settings on
+// the right.
+Rectangle {
+    property bool uiBlocksTouch: true
+    implicitHeight: Theme.touch + Theme.grid * 3
+    color: Theme.background
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: Theme.separator
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.grid
+        anchors.rightMargin: Theme.grid
+        spacing: 0
+        IconButton { objectName: "btnMenu"; iconName: "menu" }
+        IconButton { objectName: "btnCreateSkin"; iconName: "new" }
+        IconButton { objectName: "btnSaveSkin"; iconName: "save" }
+        Item { Layout.fillWidth: true }
+        IconButton { objectName: "btnSkinMarket"; iconName: "market" }
+        IconButton { objectName: "btnShare"; iconName: "share" }
+        IconButton { objectName: "btnSetting"; iconName: "settings" }
+    }
+}
