@@ -25,8 +25,9 @@ const PartRow kParts[] = {
     {"btnLeftLeg", &Self::btnLeftLeg, 5}, {"btnRightLed", &Self::btnRightLed, 6},
 };
 
-PlaneModuleRefreshLogic* refreshLogicOf(GameObject* go) {
-    return go ? go->GetComponent<PlaneModuleRefreshLogic>() : nullptr;
+template <class View>
+View* viewOf(GameObject* go) {
+    return go ? go->GetComponent<View>() : nullptr;
 }
 }  // namespace
 
@@ -58,10 +59,10 @@ void ModulePartsPlaneLogic::lookUp() {
         Debug::LogWarning("ModulePartsPlaneLogic: no editor scene controller");
         return;
     }
-    StevePlaneModuleRefreshLogic = refreshLogicOf(mainControl->getStevePlaneModuleRefresh());
-    AlexPlaneModuleRefreshLogic = refreshLogicOf(mainControl->getAlexPlaneModuleRefresh());
-    SteveModuleDrawLogic = mainControl->getStevePartModuleDrawLogic();
-    AlexModuleDrawLogic = mainControl->getAlexPartModuleDrawLogic();
+    StevePlaneModuleRefreshLogic = viewOf<PlaneModuleRefreshLogic>(mainControl->getStevePlaneModuleRefresh());
+    AlexPlaneModuleRefreshLogic = viewOf<PlaneModuleRefreshLogic>(mainControl->getAlexPlaneModuleRefresh());
+    SteveModuleDrawLogic = viewOf<PlanePartModuleView>(mainControl->getStevePartModule());
+    AlexModuleDrawLogic = viewOf<PlanePartModuleView>(mainControl->getAlexPartModule());
     modulePartsPlane = mainControl->getGComponentByName(Config::MODULE_PARTS_PLANE).get();
     if (!modulePartsPlane) return;
     for (const auto& row : kParts) this->*row.field = modulePartsPlane->GetButton(row.name);

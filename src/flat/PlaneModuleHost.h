@@ -41,7 +41,8 @@ public:
     // The objects of the two live previews (classic and slim model); null when the scene has none.
     virtual GameObject* getStevePlaneModuleRefresh() const = 0;
     virtual GameObject* getAlexPlaneModuleRefresh() const = 0;
-    // The body-part editor's views of both models; null until that editor exists.
-    virtual PlanePartModuleView* getStevePartModuleDrawLogic() const { return nullptr; }
-    virtual PlanePartModuleView* getAlexPartModuleDrawLogic() const { return nullptr; }
+    // The body-part models of both characters, whose views are PlanePartModuleViews; null when the
+    // scene has none.
+    virtual GameObject* getStevePartModule() const = 0;
+    virtual GameObject* getAlexPartModule() const = 0;
 };

@@ -74,30 +74,48 @@ TEST_F(PartChooserTest, OkFromTheFlatEditorShowsTheChosenPartOnTheFlatLayoutAndT
         EXPECT_EQ(ActiveMeshes(*preview), c.meshes) << c.chosen;
         EXPECT_TRUE(SameRotation(preview->turnedObject()->localRotation(), Euler({15, 15, 0})))
             << "the preview keeps its side";
-        EXPECT_TRUE(host->stevePartView.shownParts.empty());
-        EXPECT_TRUE(host->alexPartView.shownParts.empty());
+        EXPECT_TRUE(ActiveMeshes(*host->partModules.steve.view).empty())
+            << "the body-part models stay hidden";
+        EXPECT_TRUE(ActiveMeshes(*host->partModules.alex.view).empty());
         Run(0.4);
         EXPECT_EQ(UIRoot::inst().topWindow(), nullptr);
     }
 }
 
 TEST_F(PartChooserTest, OkFromTheBodyPartEditorShowsThePartOnThatEditorsViewOnly) {
-    for (bool isSteve : {true, false}) {
-        Config::IS_STEVE_SKIN = isSteve;
+    struct Case {
+        bool isSteve;
+        bool overlay;
+        std::vector<std::string> meshes;
+    };
+    const Case cases[] = {
+        {true, false, {"Renderer13"}},
+        {false, false, {"Renderer13"}},
+        {true, true, {"Renderer13", "Renderer19"}},
+        {false, true, {"Renderer13", "Renderer19"}},
+    };
+    for (const Case& c : cases) {
+        Config::IS_STEVE_SKIN = c.isSteve;
+        Config::IS_DRAW_SKIN_3D_PART = !c.overlay;
         Config::CURRENT_SHOW_PLANE_PART = 1;
-        host->stevePartView.shownParts.clear();
-        host->alexPartView.shownParts.clear();
+        for (PartModuleDrawLogic* view : {host->partModules.steve.view, host->partModules.alex.view})
+            view->ModulePartDrawShowOrHide();
+        const auto livePreviewBefore = ActiveMeshes(*scene().currentLivePreview());
         host->refreshedPlaneParts.clear();
         OpenChooser(false);
         Click(Chooser("btnRightLed"));
         Click(Chooser("btnOk"));
         EXPECT_EQ(Config::CURRENT_SHOW_PLANE_PART, 6);
-        const RecordingPartView& used = isSteve ? host->stevePartView : host->alexPartView;
-        const RecordingPartView& other = isSteve ? host->alexPartView : host->stevePartView;
-        EXPECT_EQ(used.shownParts, std::vector<int>{6}) << isSteve;
-        EXPECT_TRUE(other.shownParts.empty()) << isSteve;
+        PartModuleDrawLogic* used = c.isSteve ? host->partModules.steve.view : host->partModules.alex.view;
+        PartModuleDrawLogic* other = c.isSteve ? host->partModules.alex.view : host->partModules.steve.view;
+        EXPECT_EQ(ActiveMeshes(*used), c.meshes) << c.isSteve << c.overlay;
+        const std::vector<std::string> head = c.overlay ? std::vector<std::string>{"Renderer08", "Renderer14"}
+                                                        : std::vector<std::string>{"Renderer08"};
+        EXPECT_EQ(ActiveMeshes(*other), head) << "the other model's view is left alone";
         EXPECT_TRUE(host->refreshedPlaneParts.empty()) << "the flat layout is not refreshed";
+        EXPECT_EQ(ActiveMeshes(*scene().currentLivePreview()), livePreviewBefore);
         Run(0.4);
+        EXPECT_EQ(UIRoot::inst().topWindow(), nullptr);
     }
 }
 

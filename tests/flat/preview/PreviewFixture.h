@@ -41,13 +41,8 @@
 #include "views3d/EditorViewHost.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
-
-// A body-part editor view as far as the chooser drives it: it notes the part it was asked to show.
-class RecordingPartView : public PlanePartModuleView {
-public:
-    std::vector<int> shownParts;
-    void ModulePartDrawShowOrHide() override { shownParts.push_back(Config::CURRENT_SHOW_PLANE_PART); }
-};
+#include "views3d/PartModuleBuilder.h"
+#include "views3d/PartModuleDrawLogic.h"
 
 // The editor scene controller as far as the preview models and their windows need it: a real
 // window registry over the real UI package, the real PlaneModuleScene with its frame rule, and the
@@ -58,8 +53,7 @@ public:
     PlaneModuleScene planeModules;
     std::map<std::string, std::shared_ptr<UIComponent>> windows;
     std::vector<int> refreshedPlaneParts;
-    RecordingPartView stevePartView;
-    RecordingPartView alexPartView;
+    PartModulePair partModules;
 
     // Makes the window on first use (full screen, named, its behaviour attached), then shows it.
     std::shared_ptr<UIComponent> openWindowByName(const std::string& name) {
@@ -91,12 +85,8 @@ public:
     void RefreshPlane() override { refreshedPlaneParts.push_back(Config::CURRENT_SHOW_PLANE_PART); }
     GameObject* getStevePlaneModuleRefresh() const override { return planeModules.PlayerPlaneRefresh; }
     GameObject* getAlexPlaneModuleRefresh() const override { return planeModules.PlayerAlexPlaneRefresh; }
-    PlanePartModuleView* getStevePartModuleDrawLogic() const override {
-        return const_cast<RecordingPartView*>(&stevePartView);
-    }
-    PlanePartModuleView* getAlexPartModuleDrawLogic() const override {
-        return const_cast<RecordingPartView*>(&alexPartView);
-    }
+    GameObject* getStevePartModule() const override { return partModules.steve.root; }
+    GameObject* getAlexPartModule() const override { return partModules.alex.root; }
 
     // EditorViewHost: only the top window matters to the preview.
     std::optional<std::string> topWindowName() const override {
@@ -164,6 +154,7 @@ protected:
         cameraObject->AddComponent<Camera>();
         host = GameObject::Create(Config::MAIN_ACTIVITY)->AddComponent<PreviewHost>();
         host->planeModules = PlaneModuleScene::Build();
+        host->partModules = PartModuleBuilder::BuildPair();
         gesture = GameObject::Create("GestureControl")->AddComponent<GestureControlLogic>();
         gesture->StevePreviewModule = host->planeModules.PlaneModule;
         gesture->AlexPreviewModule = host->planeModules.PlaneAlexModule;
@@ -187,6 +178,7 @@ protected:
     static void ResetConfig() {
         Config::IS_STEVE_SKIN = true;
         Config::IS_DRAW_SKIN_PLANE = true;
+        Config::IS_DRAW_SKIN_3D_PART = true;
         Config::CURRENT_SHOW_PLANE_PART = 1;
         Config::COLOR_PANEL_IS_SHOW = false;
         Config::MODULE_PREVIEW_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
