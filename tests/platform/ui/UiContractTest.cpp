@@ -58,6 +58,14 @@ UIContract wholeModelEditor() {
     return c;
 }
 
+// The body-part editor has the same controls and the whole-skin preview.
+UIContract bodyPartEditor() {
+    UIContract c = wholeModelEditor();
+    c.window = "h_Index_3DBodyPart";
+    c.controls.push_back({"btnPreview", UIKind::Button});
+    return c;
+}
+
 // The flat editor's main panel, as its controller uses it.
 UIContract flatEditorPanel() {
     UIContract c{"Quillmar", "h_Index", {}};
@@ -148,7 +156,8 @@ std::vector<UIContract> smallWindows() {
 // Every behaviour's control table, checked against the package. New behaviours add their
 // Contract() here (or register it with UIContracts).
 std::vector<UIContract> packageContracts() {
-    std::vector<UIContract> all = {WelcomeLogic::Contract(), wholeModelEditor(), flatEditorPanel()};
+    std::vector<UIContract> all = {WelcomeLogic::Contract(), wholeModelEditor(), bodyPartEditor(),
+                                   flatEditorPanel()};
     for (const UIContract& c : smallWindows()) all.push_back(c);
     for (const UIContract& c : UIContracts::All()) all.push_back(c);
     return all;
