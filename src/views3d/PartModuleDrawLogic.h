@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/SkinTools.h"
+#include "flat/PlaneModuleHost.h"
 #include "platform/math/Color.h"
 #include "platform/math/MathTypes.h"
 #include "platform/scene/RaycastHit.h"
@@ -18,8 +19,9 @@ class Camera;
 // draws the pixel grid, rests, resets and steps its zoom, and paints where the finger touches it.
 //
 // Scene structure as for the whole model: a parent object (pitch and position) > the model root
-// carrying this view (yaw and zoom) > the twelve part meshes and the six box objects.
-class PartModuleDrawLogic : public SkinModelView, public PartModulePainter {
+// carrying this view (yaw and zoom) > the twelve part meshes and the six box objects. The flat
+// editor's part chooser drives it as a PlanePartModuleView.
+class PartModuleDrawLogic : public SkinModelView, public PartModulePainter, public PlanePartModuleView {
 public:
     // The part a value of Config::CURRENT_SHOW_PLANE_PART names, with its three objects as indices
     // into partMeshes() and boxes().
@@ -84,7 +86,7 @@ public:
 
     // Shows the base mesh of the part in Config::CURRENT_SHOW_PLANE_PART and, while the overlay is
     // painted, its overlay mesh and box; everything else hidden.
-    void ModulePartDrawShowOrHide();
+    void ModulePartDrawShowOrHide() override;
     void hideAll();
     // The resting pose when the window opens; resetRotateZero is the reset button's, which also
     // stops the running tweens and restores the grid.

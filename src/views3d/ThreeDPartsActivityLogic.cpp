@@ -410,9 +410,11 @@ void ThreeDPartsActivityLogic::onSkinMarket() {
 }
 
 void ThreeDPartsActivityLogic::onSelected() {
-    // The flat editor's part chooser; once its behaviour exists it is told it was opened from here,
-    // so that its OK shows the chosen part on this view.
-    mainControlLogic->openWindowByName(Config::MODULE_PARTS_PLANE);
+    // The flat editor's part chooser, told by the controller that it was opened from here.
+    if (partModuleHost)
+        partModuleHost->openPartChooser();
+    else
+        mainControlLogic->openWindowByName(Config::MODULE_PARTS_PLANE);
     saveEditingFile();
 }
 

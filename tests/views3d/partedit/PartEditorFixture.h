@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/SkinLayout.h"
+#include "flat/ModulePartsPlaneLogic.h"
 #include "platform/input/InputFeed.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
@@ -36,7 +37,36 @@
 #include "views3d/GestureControlLogic.h"
 #include "views3d/PartModuleBuilder.h"
 #include "views3d/PartModuleDrawLogic.h"
+#include "views3d/PartModuleHost.h"
 #include "views3d/ThreeDPartsActivityLogic.h"
+
+// The controller's share of the body-part editor that the scene controller does not offer yet:
+// the part models by name, the flat part chooser opened for the body-part editor (the real window
+// and behaviour), and the preview request, kept for the test to read.
+class PartEditorHost : public MonoBehaviour, public PartModuleHost {
+public:
+    MainControlLogic* control = nullptr;
+    PartModulePair* pair = nullptr;
+    int previewRequests = 0;
+    std::shared_ptr<Texture2D> previewTexture;
+
+    GameObject* getStevePartModule() const override { return pair->steve.root; }
+    GameObject* getAlexPartModule() const override { return pair->alex.root; }
+    void openPartChooser() override {
+        auto window = control->openWindowByName(Config::MODULE_PARTS_PLANE);
+        if (!window) return;
+        auto* chooser = window->gameObject()->GetComponent<ModulePartsPlaneLogic>();
+        if (!chooser) chooser = window->gameObject()->AddComponent<ModulePartsPlaneLogic>();
+        chooser->isPlaneDraw(false);
+        chooser->SteveModuleDrawLogic = pair->steve.view;
+        chooser->AlexModuleDrawLogic = pair->alex.view;
+        chooser->ResetSelected();
+    }
+    void showHidePlaneModule(bool isShow, std::shared_ptr<Texture2D> texture) override {
+        if (isShow) ++previewRequests;
+        previewTexture = std::move(texture);
+    }
+};
 
 // The editor scene as the app runs it (the real UI package on an offscreen Qt Quick window, the
 // runtime on a fake clock, touches through InputFeed, own data folders and preference store) with
@@ -150,7 +180,7 @@ protected:
     }
 
     // Loads "SkinEdit", places the part models, then opens the body-part editor on a plain skin.
-    void OpenPartEditor(int size = 64, bool isSteve = true) {
+    void OpenPartEditor(int size = 64, bool isSteve = true, bool withHost = false) {
         if (!SceneManager::HasScene(Config::SCENE_SKIN_EDIT)) EditorScene::Register({});
         SceneManager::LoadScene(Config::SCENE_SKIN_EDIT);
         Frames(4);
@@ -164,6 +194,11 @@ protected:
         recogniser = gestures->GetComponent<GestureControlLogic>();
         recogniser->StevePartModule = pair.steve.root;
         recogniser->AlexPartModule = pair.alex.root;
+        if (withHost) {
+            host = control->gameObject()->AddComponent<PartEditorHost>();
+            host->control = control;
+            host->pair = &pair;
+        }
 
         Config::IS_STEVE_SKIN = isSteve;
         skin = SolidSkin(size, kSkinColor);
@@ -251,5 +286,6 @@ protected:
     GestureControlLogic* recogniser = nullptr;
     PartModulePair pair;
     ThreeDPartsActivityLogic* logic = nullptr;
+    PartEditorHost* host = nullptr;
     std::shared_ptr<Texture2D> skin;
 };

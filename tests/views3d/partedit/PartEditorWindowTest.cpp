@@ -358,6 +358,34 @@ TEST_F(PartEditorWindowTest, MarketAndPreviewSaveTheEditingFileWithThePartTextur
     EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_MODULE_PART_EDIT);
 }
 
+TEST_F(PartEditorWindowTest, ThePartButtonOpensTheFlatPartChooserForThisEditor) {
+    Config::CURRENT_SHOW_PLANE_PART = 3;
+    OpenPartEditor(64, true, true);
+    EXPECT_EQ(logic->StevePartModule, pair.steve.root) << "the models come from the controller's host";
+    Click("btnSelected");
+    ASSERT_EQ(TopName(), Config::MODULE_PARTS_PLANE);
+    auto chooser = control->getGComponentByName(Config::MODULE_PARTS_PLANE);
+    auto* chooserLogic = chooser->gameObject()->GetComponent<ModulePartsPlaneLogic>();
+    ASSERT_NE(chooserLogic, nullptr);
+    EXPECT_FALSE(chooserLogic->isDrawingPlane);
+
+    // The chooser's OK reaches the view through the part model object.
+    auto* partView = model().root->GetComponent<PlanePartModuleView>();
+    ASSERT_NE(partView, nullptr);
+    Config::CURRENT_SHOW_PLANE_PART = 2;
+    partView->ModulePartDrawShowOrHide();
+    const auto meshes = view()->partMeshes();
+    for (std::size_t i = 0; i < meshes.size(); ++i) EXPECT_EQ(meshes[i]->activeSelf(), i == 1) << i;
+}
+
+TEST_F(PartEditorWindowTest, ThePreviewAsksForTheWholeSkinOnThePreviewModel) {
+    OpenPartEditor(64, true, true);
+    Click("btnPreview");
+    EXPECT_EQ(host->previewRequests, 1);
+    EXPECT_EQ(host->previewTexture, skin);
+    EXPECT_EQ(TopName(), Config::SHOW_PLANE_MODULE);
+}
+
 TEST_F(PartEditorWindowTest, TheSaveButtonHandsTheTextureToTheExport) {
     OpenPartEditor();
     Click("btnSaveSkin");
