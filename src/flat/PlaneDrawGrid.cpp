@@ -1,5 +1,6 @@
 #include "flat/PlaneDrawGrid.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/runtime/GameObject.h"
@@ -42,7 +43,8 @@ void PlaneDrawGrid::Create(Transform* parent, int sortingOrder, bool withChecker
     mesh_ = std::make_shared<Mesh>("planeGrid");
     grid_ = meshObject(kGridName, parent, mesh_, material_, sortingOrder, renderer_);
     grid_->SetTag(kPixelTag);
-    grid_->AddComponent<MeshCollider>(mesh_);
+    colliderMesh_ = std::make_shared<Mesh>("planeGridCollider");
+    grid_->AddComponent<MeshCollider>(colliderMesh_);
     if (!withChecker) return;
     checkerMesh_ = std::make_shared<Mesh>("planeChecker");
     checker_ = meshObject(kCheckerName, parent, checkerMesh_, material_, sortingOrder - 1, checkerRenderer_);
@@ -95,7 +97,23 @@ void PlaneDrawGrid::Build(int width, int height, float pitch, bool turnedOver) {
         mesh_->SetTriangles(std::move(triangles));
     }
     dirty_ = false;
+    if (colliderMesh_) buildCollider();
     if (checkerMesh_) buildChecker(width_, height_, pitch);
+}
+
+void PlaneDrawGrid::buildCollider() {
+    const float halfW = static_cast<float>(width_) * pitch_ * 0.5f;
+    const float halfH = static_cast<float>(height_) * pitch_ * 0.5f;
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+    for (std::size_t c = 0; c < kCorners.size(); ++c) {
+        vertices.emplace_back(kCorners[c].x * halfW, kCorners[c].y * halfH, 0.0f);
+        uv.push_back(kCornerUv[c]);
+    }
+    colliderMesh_->SetTriangles({});
+    colliderMesh_->SetVertices(std::move(vertices));
+    colliderMesh_->SetUVs(std::move(uv));
+    colliderMesh_->SetTriangles({kQuadTriangles.begin(), kQuadTriangles.end()});
 }
 
 void PlaneDrawGrid::buildChecker(int width, int height, float pitch) {
@@ -156,10 +174,14 @@ const PlaneDrawCell* PlaneDrawGrid::at(int i, int j) const {
     return const_cast<PlaneDrawGrid*>(this)->at(i, j);
 }
 
-PlaneDrawCell* PlaneDrawGrid::cellOfTriangle(int triangleIndex) {
-    if (triangleIndex < 0) return nullptr;
-    const auto index = static_cast<std::size_t>(triangleIndex / 2);
-    return index < cells_.size() ? &cells_[index] : nullptr;
+PlaneDrawCell* PlaneDrawGrid::cellAt(Vector2 textureCoord) {
+    if (textureCoord.x < 0.0f || textureCoord.y < 0.0f || textureCoord.x > 1.0f || textureCoord.y > 1.0f)
+        return nullptr;
+    // u = 1 (the far edge) belongs to the last column, not beyond it.
+    const int column = std::min(static_cast<int>(textureCoord.x * static_cast<float>(width_)), width_ - 1);
+    const int row = std::min(static_cast<int>(textureCoord.y * static_cast<float>(height_)), height_ - 1);
+    // Turned over, column i lies on the other side of the grid object.
+    return at(turnedOver_ ? width_ - 1 - column : column, row);
 }
 
 Vector3 PlaneDrawGrid::cellCentre(int i, int j) const {

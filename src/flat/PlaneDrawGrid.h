@@ -17,9 +17,10 @@ class Transform;
 // The cells of one flat layer as one mesh: a quad per cell (uv 0..1 across the cell, so the
 // vertex-colour material draws the cell's grid lines), made in creation order, column by column
 // from the left and each column from the bottom row up, so triangles 2k and 2k + 1 are cell k.
-// The grid object is tagged "Pixel" and carries the renderer and a mesh collider; a touch ray's
-// triangle index names the cell. Under it, when asked for, a light and dark checkerboard shows
-// through transparent cells.
+// The grid object is tagged "Pixel" and carries the renderer and a mesh collider. The collider is
+// one quad over the whole grid whose texture coordinate names the touched cell, so a touch ray
+// tests two triangles instead of two per cell. Under the cells, when asked for, a light and dark
+// checkerboard shows through transparent cells.
 class PlaneDrawGrid {
 public:
     static constexpr const char* kPixelTag = "Pixel";
@@ -53,8 +54,9 @@ public:
     // pixels[i, j], or null outside the grid.
     PlaneDrawCell* at(int i, int j);
     const PlaneDrawCell* at(int i, int j) const;
-    // The cell of a hit triangle of the grid mesh, or null.
-    PlaneDrawCell* cellOfTriangle(int triangleIndex);
+    // The cell under a texture coordinate of the collider quad (0..1 across the grid as laid out),
+    // or null outside.
+    PlaneDrawCell* cellAt(Vector2 textureCoord);
     // The centre of a cell in the grid object's local space.
     Vector3 cellCentre(int i, int j) const;
 
@@ -66,12 +68,14 @@ public:
     GameObject* gridObject() const { return grid_; }
     GameObject* checkerObject() const { return checker_; }
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+    const std::shared_ptr<Mesh>& colliderMesh() const { return colliderMesh_; }
     MeshRenderer* renderer() const { return renderer_; }
 
 private:
     friend class PlaneDrawCell;
     void setCellColor(int index, const Color& color);
     void buildChecker(int width, int height, float pitch);
+    void buildCollider();
 
     GameObject* grid_ = nullptr;
     GameObject* checker_ = nullptr;
@@ -79,6 +83,7 @@ private:
     MeshRenderer* checkerRenderer_ = nullptr;
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Mesh> checkerMesh_;
+    std::shared_ptr<Mesh> colliderMesh_;
     std::shared_ptr<Material> material_;
     int width_ = 0;
     int height_ = 0;

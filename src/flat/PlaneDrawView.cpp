@@ -171,7 +171,7 @@ PlaneDrawCell* PlaneDrawView::touchedCell() {
     const auto* renderer = go->GetComponent<MeshRenderer>();
     if (!renderer || !renderer->material() || !dynamic_cast<const MeshCollider*>(hit.collider))
         return nullptr;
-    return grid_.cellOfTriangle(hit.triangleIndex);
+    return grid_.cellAt(hit.textureCoord);
 }
 
 void PlaneDrawView::stamp(PlaneDrawCell* cell, int size, const Color& color) {
