@@ -20,15 +20,17 @@ std::string describe(UIKind kind) {
     return std::string(name == "input" ? "an " : "a ") + std::string(name);
 }
 
-std::string checkOne(UIComponent& window, const UIControlSpec& spec) {
-    if (spec.kind == UIKind::Controller)
-        return window.GetController(spec.name) ? std::string() : "controller " + spec.name + " is missing";
-    if (spec.kind == UIKind::Transition)
-        return window.GetTransition(spec.name) ? std::string() : "transition " + spec.name + " is missing";
-    UIObject* child = window.GetChild(spec.name);
-    if (!child) return spec.name + " is missing";
-    if (!kindFits(spec.kind, child->kind()))
-        return spec.name + " is " + describe(child->kind()) + ", not " + describe(spec.kind);
+std::string checkOne(UIComponent& window, const UIControlEntry& control) {
+    if (control.kind == UIKind::Controller)
+        return window.GetController(control.name) ? std::string()
+                                                  : "controller " + control.name + " is missing";
+    if (control.kind == UIKind::Transition)
+        return window.GetTransition(control.name) ? std::string()
+                                                  : "transition " + control.name + " is missing";
+    UIObject* child = window.GetChild(control.name);
+    if (!child) return control.name + " is missing";
+    if (!kindFits(control.kind, child->kind()))
+        return control.name + " is " + describe(child->kind()) + ", not " + describe(control.kind);
     return {};
 }
 }  // namespace
@@ -41,8 +43,8 @@ std::vector<std::string> CheckContract(const UIContract& contract) {
         problems.push_back(where + ": the window does not load");
         return problems;
     }
-    for (const UIControlSpec& spec : contract.controls) {
-        const std::string problem = checkOne(*window, spec);
+    for (const UIControlEntry& control : contract.controls) {
+        const std::string problem = checkOne(*window, control);
         if (!problem.empty()) problems.push_back(where + ": " + problem);
     }
     window->Dispose();

@@ -8,7 +8,7 @@
 // The controls one behaviour uses in one window, by name and kind. Each behaviour keeps such a
 // table next to its code; CheckContract loads the window and reports every missing or
 // wrong-kind control, so a renamed control fails a test instead of silently doing nothing.
-struct UIControlSpec {
+struct UIControlEntry {
     std::string name;
     UIKind kind;
 };
@@ -16,7 +16,7 @@ struct UIControlSpec {
 struct UIContract {
     std::string packageName;  // "Quillmar"
     std::string window;       // "h_Index_3d"
-    std::vector<UIControlSpec> controls;
+    std::vector<UIControlEntry> controls;
 };
 
 // One line per problem ("h_Index_3d: btnMenu is missing", "...: ShowColor is a button, not a

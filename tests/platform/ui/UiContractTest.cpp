@@ -184,7 +184,7 @@ TEST_F(UiTest, EveryContractHoldsInThePackage) {
 
 TEST_F(UiTest, ContractCheckerReportsMissingAndWrongKindControls) {
     struct Case {
-        UIControlSpec spec;
+        UIControlEntry control;
         const char* problem;  // empty: fine
     };
     const std::vector<Case> cases = {
@@ -200,12 +200,12 @@ TEST_F(UiTest, ContractCheckerReportsMissingAndWrongKindControls) {
         {{"rubber_display", UIKind::Transition}, "UiTest/h_TestPanel: transition rubber_display is missing"},
     };
     for (const Case& c : cases) {
-        const auto problems = CheckContract({"UiTest", "h_TestPanel", {c.spec}});
+        const auto problems = CheckContract({"UiTest", "h_TestPanel", {c.control}});
         if (std::string(c.problem).empty()) {
             EXPECT_TRUE(problems.empty())
-                << c.spec.name << ": " << (problems.empty() ? "" : problems.front());
+                << c.control.name << ": " << (problems.empty() ? "" : problems.front());
         } else {
-            ASSERT_EQ(problems.size(), 1u) << c.spec.name;
+            ASSERT_EQ(problems.size(), 1u) << c.control.name;
             EXPECT_EQ(problems.front(), c.problem);
         }
     }
