@@ -46,31 +46,40 @@ UiWindow {
         }
     }
 
-    Text {
+    // The hint sits on a pill of its own, readable over any skin.
+    Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: sideBar.top
         anchors.bottomMargin: Theme.grid * 2
-        text: "Drag to turn the character"
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontCaption
-        color: Theme.textSecondary
+        width: hint.implicitWidth + Theme.grid * 4
+        height: hint.implicitHeight + Theme.grid * 2
+        radius: height / 2
+        color: Theme.toastBackground
+        Text {
+            id: hint
+            anchors.centerIn: parent
+            text: "Drag to turn the character"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontCaption
+            color: Theme.textSecondary
+        }
     }
 
     Bar {
         id: sideBar
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.grid * 4
-        width: sides.implicitWidth + Theme.grid * 4
+        anchors.margins: Theme.grid * 3
         height: Theme.touch + Theme.grid * 4
         RowLayout {
-            id: sides
-            anchors.centerIn: parent
+            anchors.fill: parent
+            anchors.margins: Theme.grid * 2
             spacing: Theme.grid * 2
-            RoundButton { objectName: "btnFront"; title: "Front" }
-            RoundButton { objectName: "btnBack"; title: "Back" }
-            RoundButton { objectName: "btnLeft"; title: "Left" }
-            RoundButton { objectName: "btnRight"; title: "Right" }
+            RoundButton { objectName: "btnFront"; title: "Front"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            RoundButton { objectName: "btnBack"; title: "Back"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            RoundButton { objectName: "btnLeft"; title: "Left"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            RoundButton { objectName: "btnRight"; title: "Right"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
     }
 }
