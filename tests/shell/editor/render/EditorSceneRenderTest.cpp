@@ -1,0 +1,74 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "app/quillmar/QuillmarApp.h"
+#include "platform/ui/UIComponent.h"
+#include "platform/ui/UIRoot.h"
+#include "shell/EditorScene.h"
+#include "shell/common/Config.h"
+
+namespace {
+QGuiApplication& RenderApp() {
+    static int argc = 1;
+    static char name[] = "editor_render_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QSG_RENDER_LOOP", "basic");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        return new QGuiApplication(argc, argv);
+    }();
+    return *app;
+}
+
+bool HaveDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+// The 3D editor in the app: the character in the middle, shown with the skin being edited, under
+// the window's bars.
+TEST(EditorSceneRenderTest, TheThreeDEditorShowsTheSkinOnTheCharacterUnderItsBars) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderApp();
+    const QString root = QString(QUILLMAR_TEST_TMP) + "/editor_render";
+    QDir(root).removeRecursively();
+    const AppOptions options =
+        AppOptions::Parse({"--data-dir", (root + "/data").toStdString(), "--cache-dir",
+                           (root + "/cache").toStdString(), "--scene", Config::SCENE_SKIN_EDIT,
+                           "--screenshot", (root + "/editor.png").toStdString(), "--frames", "40"});
+    ASSERT_TRUE(options.errors.empty());
+
+    auto skin = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, {230, 40, 40, 255});
+    Config::CURRENT_3D_SKIN = skin;
+    Config::IS_STEVE_SKIN = true;
+    Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
+
+    {
+        QuillmarApp app(options);
+        EditorScene::Register();
+        EXPECT_EQ(app.Run(), 0);
+    }
+    UIRoot::inst().RemoveChildren();
+    Config::CURRENT_3D_SKIN = nullptr;
+    Config::SCENES_SWITCH_MARK = 0;
+
+    const QImage shot(root + "/editor.png");
+    ASSERT_FALSE(shot.isNull());
+    // The body lies in the middle of the window: the skin's red, lit.
+    const QRgb middle = shot.pixel(shot.width() / 2, shot.height() / 2);
+    EXPECT_GT(qRed(middle), 120) << "see " << (root + "/editor.png").toStdString();
+    EXPECT_GT(qRed(middle), qGreen(middle) + 60);
+    // The tool column on the left is the window's, drawn over the scene.
+    const QRgb bar = shot.pixel(shot.width() * 40 / 720, shot.height() * 430 / 1280);
+    EXPECT_LT(qRed(bar), 90);
+}
+}  // namespace
