@@ -58,8 +58,8 @@ std::string PlaneDrawFrames::Name(Kind kind, std::size_t shape) {
 
 std::shared_ptr<Mesh> PlaneDrawFrames::MakeMesh(Kind kind, std::size_t shape) {
     const Shape& s = kShapes.at(shape);
-    const float halfW = static_cast<float>(s.columns) * kTexelSize * 0.5f + kMargin;
-    const float halfH = static_cast<float>(s.rows) * kTexelSize * 0.5f + kMargin;
+    const float halfW = static_cast<float>(s.columns) * kTexelSize * 0.5f + Margin(kind);
+    const float halfH = static_cast<float>(s.rows) * kTexelSize * 0.5f + Margin(kind);
     const Color color = kind == Kind::DashLine ? kDashColor : kRedBoxColor;
     MeshParts parts;
     if (kind == Kind::RedBox) {

@@ -46,10 +46,13 @@ public:
     // World size of one texel of a 64-pixel skin in the overlay grid at its starting zoom
     // (pitch 0.206 times scale 2.4; a 128-pixel skin has half the pitch at half the scale).
     static constexpr float kTexelSize = 0.206f * 2.4f;
-    // Gap between the overlay grid's edge and a frame's inner edge, and the line widths.
-    static constexpr float kMargin = 0.08f;
+    // Gaps between the overlay grid's edge and a frame's inner edge (the red box lies outside the
+    // dashed outline, so both show while the overlay is painted), and the line widths.
     static constexpr float kRedBoxWidth = 0.06f;
     static constexpr float kDashWidth = 0.04f;
+    static constexpr float kDashMargin = 0.06f;
+    static constexpr float kRedBoxMargin = kDashMargin + kDashWidth + 0.06f;
+    static constexpr float Margin(Kind kind) { return kind == Kind::DashLine ? kDashMargin : kRedBoxMargin; }
     static constexpr float kDashLength = 0.18f;
     static constexpr float kDashGap = 0.12f;
 

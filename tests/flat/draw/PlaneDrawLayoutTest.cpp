@@ -134,7 +134,7 @@ TEST(PlaneDrawFramesTest, FramesSurroundTheOverlayGridOfTheirShape) {
                     << PlaneDrawFrames::Name(kind, shape);
             }
             EXPECT_NEAR(mesh->bounds().extents.x,
-                        gridHalfW + PlaneDrawFrames::kMargin +
+                        gridHalfW + PlaneDrawFrames::Margin(kind) +
                             (kind == PlaneDrawFrames::Kind::RedBox ? PlaneDrawFrames::kRedBoxWidth
                                                                    : PlaneDrawFrames::kDashWidth),
                         1e-4f);
