@@ -14,7 +14,8 @@
 #include "platform/ui/UiQml.h"
 
 namespace {
-// QQuickItemView::PositionMode::Contain.
+// QQuickItemView::PositionMode: Beginning and Contain.
+constexpr int kPositionBeginning = 0;
 constexpr int kPositionContain = 4;
 
 QQuickItem* itemOf(const QVariant& v) {
@@ -120,10 +121,10 @@ void UIList::RefreshVirtualList() {
     QMetaObject::invokeMethod(impl().item, "rebuild");
 }
 
-void UIList::ScrollToView(int index) {
+void UIList::ScrollToView(int index, bool setFirst) {
     if (!impl().item || index < 0 || index >= numItems()) return;
     QMetaObject::invokeMethod(impl().item, "positionViewAtIndex", Q_ARG(int, index),
-                              Q_ARG(int, kPositionContain));
+                              Q_ARG(int, setFirst ? kPositionBeginning : kPositionContain));
     QMetaObject::invokeMethod(impl().item, "forceLayout");
 }
 

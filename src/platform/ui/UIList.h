@@ -31,8 +31,9 @@ public:
     void SetNumItems(int count);
     void RefreshVirtualList();
 
-    // Scrolls so the item is in view (no change when it is already).
-    void ScrollToView(int index);
+    // Scrolls so the item is in view (no change when it is already); with setFirst it becomes
+    // the first item in view (as far as the end of the list allows). Never animated.
+    void ScrollToView(int index, bool setFirst = false);
     // Index of the first item in view, -1 when empty.
     int GetFirstChildInView() const;
     // Number of item objects that exist now (the ones in view).

@@ -83,6 +83,19 @@ TEST_F(UiListTest, ScrollingRendersTheRightIndexes) {
     }
 }
 
+TEST_F(UiListTest, ScrollingWithSetFirstMakesTheItemTheFirstInView) {
+    list->SetNumItems(10000);
+    struct Case {
+        int target;
+        int first;
+    };
+    // Near the end the list cannot scroll further: the last five fill the view.
+    for (const Case& c : std::vector<Case>{{500, 500}, {20, 20}, {9998, 9995}, {0, 0}}) {
+        list->ScrollToView(c.target, true);
+        EXPECT_EQ(list->GetFirstChildInView(), c.first) << c.target;
+    }
+}
+
 TEST_F(UiListTest, ItemClickReportsTheItemButItsButtonDoesNot) {
     list->SetNumItems(20);
     Settle();
