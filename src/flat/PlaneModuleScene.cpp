@@ -52,11 +52,14 @@ GameObject* livePart(Transform* root, const CharacterPartInfo& part, bool isStev
     return go;
 }
 
-// A live preview: the parent (turned to a side) > the view's object (scaled) > the twelve meshes.
+// A live preview: the parent (turned to a side) > the view's object (scaled, and turned by 180
+// degrees about y like a model root at rest, so an unturned parent shows the part's front to the
+// camera) > the twelve meshes.
 GameObject* buildLivePreview(bool isSteve, const char* name) {
     GameObject* parent = GameObject::Create(std::string(name) + "Parent");
     GameObject* root = GameObject::Create(name, parent->transform());
     root->transform()->SetLocalScale(Vector3(PlaneModuleScene::kLivePreviewScale));
+    root->transform()->SetLocalEulerAngles(Vector3(0.0f, CharacterModelBuilder::kRestYaw, 0.0f));
     const auto parts = CharacterModelLayout::Parts(isSteve);
     for (bool cloth : {false, true}) {
         for (const CharacterPartInfo& part : parts) livePart(root->transform(), part, isSteve, cloth);

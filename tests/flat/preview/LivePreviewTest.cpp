@@ -1,6 +1,8 @@
 #include "PreviewFixture.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
+#include "views3d/CharacterBoxGeometry.h"
+#include "views3d/CharacterModelLayout.h"
 
 namespace {
 class LivePreviewTest : public PreviewFixture {};
@@ -227,6 +229,56 @@ TEST_F(LivePreviewTest, OnlyTheCurrentModelsPreviewIsActiveWhileNoWindowIsOpen) 
         Frame();
         EXPECT_EQ(scene().PlayerPlaneRefresh->activeSelf(), c.isSteve) << "back in the frame the window left";
         EXPECT_EQ(scene().PlayerAlexPlaneRefresh->activeSelf(), !c.isSteve);
+    }
+}
+}  // namespace
+
+namespace {
+// Each face button turns the live preview so the face it shows on the flat layout faces the camera
+// (at the origin, looking along +z) and the opposite face is turned away.
+TEST_F(LivePreviewTest, EachSideTurnsThePaintedFaceTowardsTheCamera) {
+    struct Side {
+        int code;
+        CharacterBoxFace shown;
+        CharacterBoxFace hidden;
+    };
+    // The face named "left" in the skin layout is the character's right side of the box.
+    const Side sides[] = {
+        {PlaneModuleRefreshLogic::ROTATE_FRONT, CharacterBoxFace::Front, CharacterBoxFace::Back},
+        {PlaneModuleRefreshLogic::ROTATE_BACK, CharacterBoxFace::Back, CharacterBoxFace::Front},
+        {PlaneModuleRefreshLogic::ROTATE_LEFT, CharacterBoxFace::RightSide, CharacterBoxFace::LeftSide},
+        {PlaneModuleRefreshLogic::ROTATE_RIGHT, CharacterBoxFace::LeftSide, CharacterBoxFace::RightSide},
+        {PlaneModuleRefreshLogic::ROTATE_TOP, CharacterBoxFace::Top, CharacterBoxFace::Bottom},
+        {PlaneModuleRefreshLogic::ROTATE_BOTTOM, CharacterBoxFace::Bottom, CharacterBoxFace::Top},
+    };
+    const SkinParts leftName =
+        CharacterModelLayout::Parts(true)[0].faces[static_cast<int>(CharacterBoxFace::RightSide)];
+    ASSERT_EQ(leftName, SkinParts::HEAD_LEFT);
+    Config::refreshModulePosition = Vector3(-1.5f, 2.0f, 8.0f);
+    for (bool isSteve : {true, false}) {
+        Config::IS_STEVE_SKIN = isSteve;
+        PlaneModuleRefreshLogic* view = scene().currentLivePreview();
+        for (int part = 1; part <= 6; ++part) {
+            Config::CURRENT_SHOW_PLANE_PART = part;
+            for (const Side& side : sides) {
+                view->refreshRotate(side.code);
+                GameObject* mesh = view->partMeshes()[static_cast<std::size_t>(
+                    PlaneModuleRefreshLogic::MeshIndexOfPart(part))];
+                const Mesh& data = *mesh->GetComponent<MeshFilter>()->sharedMesh();
+                // How much a face looks at the camera: < 0 facing it.
+                const auto facing = [&](CharacterBoxFace face) {
+                    const std::size_t first = static_cast<std::size_t>(face) * 4;
+                    Vector3 centre(0.0f);
+                    for (std::size_t k = first; k < first + 4; ++k)
+                        centre += mesh->transform()->TransformPoint(data.vertices()[k]) / 4.0f;
+                    const Vector3 normal =
+                        glm::normalize(mesh->transform()->TransformDirection(data.normals()[first]));
+                    return glm::dot(normal, glm::normalize(centre));
+                };
+                EXPECT_LT(facing(side.shown), -0.3f) << "part " << part << " side " << side.code;
+                EXPECT_GT(facing(side.hidden), 0.0f) << "part " << part << " side " << side.code;
+            }
+        }
     }
 }
 }  // namespace
