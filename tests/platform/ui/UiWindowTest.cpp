@@ -152,6 +152,23 @@ TEST_F(UiTest, WindowsShownBeforeTheStageExistsComeOntoIt) {
     stage_ = std::make_unique<UiStage>(window_.get(), &engine());
 }
 
+TEST_F(UiTest, OpeningFadesAndScalesInOverPointTwoSecondsWithOutQuad) {
+    auto window = UIPackage::CreateObject("UiTest", "h_TestPanel");
+    QQuickItem* item = window->impl().item;
+    UIRoot::inst().AddChild(window);
+    struct Step {
+        double advance;
+        double opacity;
+        double scale;
+    };
+    for (const Step& s :
+         std::vector<Step>{{0.0, 0.0, 0.96}, {0.1, 0.75, 0.99}, {0.1, 1.0, 1.0}, {0.5, 1.0, 1.0}}) {
+        Frame(s.advance);
+        EXPECT_NEAR(item->opacity(), s.opacity, 1e-6);
+        EXPECT_NEAR(item->scale(), s.scale, 1e-6);
+    }
+}
+
 TEST_F(UiTest, RootIsBusyOnlyWhileSomethingMoves) {
     auto window = Show("h_TestPanel");
     EXPECT_FALSE(UIRoot::inst().busy());
