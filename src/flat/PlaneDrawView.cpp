@@ -274,11 +274,12 @@ std::optional<std::size_t> PlaneDrawView::frameShape() const {
 }
 
 void PlaneDrawView::showFrame(bool show) {
+    // Every frame but the one of the face's shape off; each is switched only when it changes, so
+    // calling this every frame costs next to nothing.
+    const std::optional<std::size_t> shape = show ? frameShape() : std::nullopt;
     const auto all = frames();
-    for (GameObject* frame : all) {
-        if (frame) frame->SetActive(false);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const bool on = shape && *shape == k;
+        if (all[k] && all[k]->activeSelf() != on) all[k]->SetActive(on);
     }
-    if (!show) return;
-    const auto shape = frameShape();
-    if (shape && all[*shape]) all[*shape]->SetActive(true);
 }

@@ -16,6 +16,7 @@
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneDrawClothLogic.h"
 #include "flat/PlaneDrawHost.h"
+#include "flat/PlaneDrawLayers.h"
 #include "flat/PlaneDrawLogic.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
@@ -50,8 +51,7 @@ public:
 // colour slot and becomes both views' paint colour.
 class FlatTestHost : public MonoBehaviour, public EditorViewHost, public PlaneDrawHost {
 public:
-    PlaneDrawLogic* base = nullptr;
-    PlaneDrawClothLogic* cloth = nullptr;
+    PlaneDrawLayers* layers = nullptr;
     GameObject* stevePreview = nullptr;
     GameObject* alexPreview = nullptr;
     std::vector<Color> quickColors;
@@ -59,28 +59,16 @@ public:
     std::optional<std::string> topWindowName() const override { return std::nullopt; }
     MainModuleLogic* currentMainModuleLogic() override { return nullptr; }
     PartModulePainter* currentPartModuleDrawLogic() override { return nullptr; }
-    void DrawPlane(bool isTap) override {
-        if (Config::IS_DRAW_SKIN_PLANE)
-            base->DrawPlaneSkin(isTap);
-        else
-            cloth->DrawPlaneCloth(isTap);
-    }
-    void onEndPlaneLongPressed() override {
-        base->saveOperationToStack();
-        cloth->saveOperationToStack();
-    }
+    void DrawPlane(bool isTap) override { layers->DrawPlane(isTap); }
+    void onEndPlaneLongPressed() override { layers->onEndPlaneLongPressed(); }
     void RefreshModuleMesh() override {}
     void RefreshModuleParteMesh() override {}
-    void RefreshPlaneMesh() override {
-        base->refreshMeshState();
-        cloth->refreshMeshState();
-    }
+    void RefreshPlaneMesh() override { layers->RefreshPlaneMesh(); }
     QuickColorTarget* quickColorTarget(std::string_view) override { return nullptr; }
 
     void setQuickColor(const Color& color) override {
         quickColors.push_back(color);
-        base->setPaintColor(color);
-        cloth->setPaintColor(color);
+        layers->setPaintColor(color);
     }
     GameObject* getStevePlaneModuleRefresh() const override { return stevePreview; }
     GameObject* getAlexPlaneModuleRefresh() const override { return alexPreview; }
@@ -118,8 +106,8 @@ protected:
         PlaneDrawBuilder::Place(flat, Vector3(0.0f, 0.0f, 10.0f), Vector3(0.0f, 0.0f, 9.0f));
         base = flat.planeDrawLogic;
         cloth = flat.planeDrawClothLogic;
-        host->base = base;
-        host->cloth = cloth;
+        layers = std::make_unique<PlaneDrawLayers>(flat);
+        host->layers = layers.get();
         flat.PixelClothParent->SetActive(false);
 
         gesture = GameObject::Create("GestureControl")->AddComponent<GestureControlLogic>();
@@ -292,6 +280,7 @@ protected:
     KeptPreview* stevePreview = nullptr;
     KeptPreview* alexPreview = nullptr;
     PlaneDrawObjects flat;
+    std::unique_ptr<PlaneDrawLayers> layers;
     PlaneDrawLogic* base = nullptr;
     PlaneDrawClothLogic* cloth = nullptr;
     GestureControlLogic* gesture = nullptr;
