@@ -154,7 +154,7 @@ void QuillmarApp::RunFrame() {
 }
 
 bool QuillmarApp::Busy() const {
-    return input_->busy() || RuntimeActivity::Pending() || UIRoot::inst().toastVisible();
+    return input_->busy() || RuntimeActivity::Pending() || UIRoot::inst().busy();
 }
 
 void QuillmarApp::TakeScreenshot() {
