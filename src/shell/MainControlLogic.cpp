@@ -52,7 +52,7 @@ void MainControlLogic::Start() {
     deactivateModels();
     // TODO: the flat editor's main panel becomes `mainActivity` (named "MainActivity") with the flat
     // editor.
-    // TODO: open the local database "VeRiVida.db" and create its tables, with the local library.
+    openDatabase();
     PlayerPrefs::SetInt(Config::OPEN_APP_TIMES,
                         PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) + 1);
     // The toolkit's click sounds follow the sound setting.
@@ -78,6 +78,18 @@ void MainControlLogic::deactivateModels() {
                            PixelClothParent, PlaneModule, PlaneAlexModule, PlayerPlaneRefresh,
                            PlayerAlexPlaneRefresh, SelectAlexModule, SelectSteveModule, ChangeSizeModule})
         setActive(go, false);
+}
+
+void MainControlLogic::openDatabase() {
+    // A database that cannot be opened at all (an unwritable folder) is logged; the editor still
+    // opens, and the windows that need the database find none.
+    try {
+        dataService = std::make_unique<DataService>(DataService::DATABASE_NAME);
+        dataService->CreateDB();
+    } catch (const std::exception& e) {
+        dataService.reset();
+        Debug::LogError(std::string("the local database could not be opened: ") + e.what());
+    }
 }
 
 void MainControlLogic::loadPackage() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "library/DataService.h"
 #include "market/NetWorkUtil.h"
 #include "platform/math/Color.h"
 #include "platform/runtime/Behaviour.h"
@@ -119,6 +120,10 @@ public:
     void RefreshAllMeshState();
     QuickColorTarget* quickColorTarget(std::string_view windowName) override;
 
+    // The scene's local database, or null when it could not be opened.
+    DataService* GetDataService() const { return dataService.get(); }
+    std::unique_ptr<DataService> dataService;
+
     // A new table: "hash" -> the market sign, "package-name" -> the app's package name.
     NetWorkUtil::HeaderTable getRequestHead() const;
     // The colour sound (see the .cpp).
@@ -153,6 +158,7 @@ private:
     void lookUpBehaviours();
     void deactivateModels();
     void loadPackage();
+    void openDatabase();
     void openByMark();
     void continueWithMark();
     // Stand-in for the flat editor's start until it exists: the 3D editor on the skin the flat

@@ -155,6 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 Config::OPEN_MY_SKIN, false, 128, kFile}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(MainControlLogicTest, TheSceneOpensItsLocalDatabase) {
+    MainControlLogic* c = LoadEditor();
+    ASSERT_NE(c->GetDataService(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(root / "data" / DataService::DATABASE_NAME));
+    EXPECT_TRUE(c->GetDataService()->GetMySkinList().empty());
+}
+
+TEST_F(MainControlLogicTest, AnUnopenableDatabaseStillLetsTheEditorOpen) {
+    // A data folder under a plain file: no database can be made there.
+    std::ofstream(root / "blocker") << "a file";
+    Application::SetFolders((root / "blocker" / "data").string(), (root / "cache").string());
+    MainControlLogic* c = LoadEditor();
+    EXPECT_EQ(c->GetDataService(), nullptr);
+    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
+}
+
 TEST_F(MainControlLogicTest, EveryStartCountsTheOpenings) {
     LoadEditor();
     EXPECT_EQ(PlayerPrefs::GetInt(Config::OPEN_APP_TIMES), 1);
