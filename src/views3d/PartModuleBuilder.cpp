@@ -30,7 +30,8 @@ std::shared_ptr<Mesh> toMesh(const CharacterMeshData& data, std::string name) {
 CharacterMeshData centred(CharacterMeshData data, const CharacterPartInfo& part) {
     const Vector3 centre = CharacterModelLayout::Centre(part);
     const float toPartUnits = CharacterModelLayout::kTexelsPerUnit / PartModuleBuilder::kTexelsPerUnit;
-    for (Vector3& v : data.vertices) v = (v - centre) * toPartUnits;
+    const Vector3 lift(0.0f, PartModuleBuilder::kPartLift, 0.0f);
+    for (Vector3& v : data.vertices) v = (v - centre) * toPartUnits + lift;
     return data;
 }
 
@@ -55,7 +56,8 @@ GameObject* boxShell(Transform* root, const CharacterPartInfo& part) {
                          PartModuleBuilder::kTexelsPerUnit;
     std::array<SkinElement, kCharacterBoxFaceCount> unit{};
     unit.fill(SkinElement("", 0, 0, 1, 1));
-    auto mesh = toMesh(CharacterBoxGeometry::Build(Vector3(0.0f), size, unit, 1), std::string(part.boxName));
+    const Vector3 centre(0.0f, PartModuleBuilder::kPartLift, 0.0f);
+    auto mesh = toMesh(CharacterBoxGeometry::Build(centre, size, unit, 1), std::string(part.boxName));
     mesh->SetAllColors(kShellColor);
     go->AddComponent<MeshFilter>(mesh);
     auto* renderer = go->AddComponent<MeshRenderer>(CharacterModelBuilder::BoxMaterial());

@@ -29,8 +29,8 @@ struct PartModulePair {
 
 // Builds the body-part models in the scene. Each is laid out like the whole character model
 // (CharacterModelLayout: the same faces, texture coordinates, tags and object names) but every
-// part is centred on the model root, so whichever part is shown turns and zooms about its own
-// middle, and measured in larger units so one part fills the view at the rest zoom of 40. The part
+// part is centred above the model root, so whichever part is shown turns about its own middle,
+// and measured in larger units so one part fills the view at the rest zoom of 40. The part
 // meshes have plain mesh renderers (no limb rig) and mesh colliders; the six box objects are the
 // translucent shells of the overlay mode and carry no collider.
 class PartModuleBuilder {
@@ -40,10 +40,14 @@ public:
     static constexpr const char* kGroupName = "PartModules";
     static constexpr const char* kSteveName = "StevePartModule";
     static constexpr const char* kAlexName = "AlexPartModule";
-    // Texels of a 64-pixel skin per model unit: a 12-texel limb is 0.13 units, about half the view's
-    // height at the rest zoom 40 and depth 10, and the head with its overlay fits between the side
-    // bars of the window.
-    static constexpr float kTexelsPerUnit = 90.0f;
+    // Texels of a 64-pixel skin per model unit: at the rest zoom 40 and depth 10 a 12-texel limb
+    // fills about half the view's height and the head with its overlay fits between the side bars
+    // of the window.
+    static constexpr float kTexelsPerUnit = 110.0f;
+    // Each part's middle lies this far above the model root (the root's rest offset 0.4 over the
+    // rest zoom 40), so at the rest pose it sits on the parent's pivot and pitching turns the part
+    // about its own middle.
+    static constexpr float kPartLift = 0.01f;
 
     // One model: "<rootName>Parent" under `group` (null: a root object) and the root `rootName` with
     // its eighteen objects and a PartModuleDrawLogic, in the rest pose. Every mesh starts hidden.

@@ -244,7 +244,8 @@ protected:
         const CharacterPartInfo* part = CharacterModelLayout::FindPart(Config::IS_STEVE_SKIN, tag);
         const float toPart = CharacterModelLayout::kTexelsPerUnit / PartModuleBuilder::kTexelsPerUnit;
         const Vector3 size = CharacterModelLayout::Size(*part, cloth) * toPart;
-        const Vector3 world = model().root->transform()->TransformPoint(Vector3(0.0f, 0.0f, size.z * 0.5f));
+        const Vector3 world = model().root->transform()->TransformPoint(
+            Vector3(0.0f, PartModuleBuilder::kPartLift, size.z * 0.5f));
         return Vector2(Camera::main()->WorldToScreenPoint(world));
     }
 
