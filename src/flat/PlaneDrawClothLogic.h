@@ -8,8 +8,9 @@ class SwipeGesture;
 
 // The flat view of the overlay layer, on the scene object "PixelClothParent", one unit nearer the
 // camera than the base view: face rectangles from the overlay table, cells of pitch 0.206 (the
-// grid is 3 % larger and covers the base grid), the eraser paints transparent black, and a red
-// box frames the grid while the overlay is painted.
+// grid is 3 % larger and covers the base grid), the eraser paints transparent black, its grid
+// lines show over transparent cells too, and a red box frames the grid while the overlay is
+// painted.
 //
 // Beside the gesture recogniser it takes drags from a swipe recogniser on the main panel: each
 // move paints as a drag, the end of a swipe closes the stroke. And each frame, while the overlay
@@ -17,7 +18,8 @@ class SwipeGesture;
 // touch count is not 1).
 class PlaneDrawClothLogic : public PlaneDrawView {
 public:
-    static constexpr PlaneDrawLayer kLayer{false, 0.206f, Color{0.0f, 0.0f, 0.0f, 0.0f}, 12, false, true};
+    static constexpr PlaneDrawLayer kLayer{false, 0.206f, Color{0.0f, 0.0f, 0.0f, 0.0f}, 12, false,
+                                           true,  true};
 
     GameObject* RedBox400_400 = nullptr;
     GameObject* RedBox150_200 = nullptr;

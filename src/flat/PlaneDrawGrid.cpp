@@ -38,13 +38,20 @@ void PlaneDrawCell::SetColor(const Color& color) {
     if (grid_) grid_->setCellColor(index_, color);
 }
 
-void PlaneDrawGrid::Create(Transform* parent, int sortingOrder, bool withChecker) {
+void PlaneDrawGrid::Create(Transform* parent, int sortingOrder, bool withChecker, bool withLines) {
     material_ = std::make_shared<Material>(ShaderKind::VertexColor, "planeCell");
     mesh_ = std::make_shared<Mesh>("planeGrid");
     grid_ = meshObject(kGridName, parent, mesh_, material_, sortingOrder, renderer_);
     grid_->SetTag(kPixelTag);
     colliderMesh_ = std::make_shared<Mesh>("planeGridCollider");
     grid_->AddComponent<MeshCollider>(colliderMesh_);
+    if (withLines) {
+        linesMesh_ = std::make_shared<Mesh>("planeGridLines");
+        MeshRenderer* linesRenderer = nullptr;
+        lines_ = meshObject(kLinesName, parent, linesMesh_, material_, sortingOrder + 1, linesRenderer);
+        lines_->transform()->SetLocalPosition(Vector3(0.0f, 0.0f, -kLinesLift));
+        lines_->SetActive(false);
+    }
     if (!withChecker) return;
     checkerMesh_ = std::make_shared<Mesh>("planeChecker");
     checker_ = meshObject(kCheckerName, parent, checkerMesh_, material_, sortingOrder - 1, checkerRenderer_);
@@ -98,6 +105,7 @@ void PlaneDrawGrid::Build(int width, int height, float pitch, bool turnedOver) {
     }
     dirty_ = false;
     if (colliderMesh_) buildCollider();
+    if (linesMesh_) buildLines();
     if (checkerMesh_) buildChecker(width_, height_, pitch);
 }
 
@@ -202,7 +210,41 @@ void PlaneDrawGrid::Flush() {
     dirty_ = false;
 }
 
+void PlaneDrawGrid::buildLines() {
+    const bool shown = lineWidth_ >= 0.0f && width_ > 0 && height_ > 0;
+    if (lines_->activeSelf() != shown) lines_->SetActive(shown);
+    if (!shown) return;
+    const float halfW = static_cast<float>(width_) * pitch_ * 0.5f;
+    const float halfH = static_cast<float>(height_) * pitch_ * 0.5f;
+    const float t = lineWidth_ * pitch_ * 0.5f;
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    const auto bar = [&](float x0, float y0, float x1, float y1) {
+        appendQuad(triangles, static_cast<int>(vertices.size()));
+        vertices.insert(vertices.end(),
+                        {Vector3(x0, y0, 0), Vector3(x0, y1, 0), Vector3(x1, y1, 0), Vector3(x1, y0, 0)});
+    };
+    for (int k = 0; k <= width_; ++k) {
+        const float x = static_cast<float>(k) * pitch_ - halfW;
+        bar(x - t, -halfH - t, x + t, halfH + t);
+    }
+    for (int k = 0; k <= height_; ++k) {
+        const float y = static_cast<float>(k) * pitch_ - halfH;
+        bar(-halfW, y - t, halfW, y + t);
+    }
+    const std::size_t count = vertices.size();
+    linesMesh_->SetTriangles({});
+    linesMesh_->SetVertices(std::move(vertices));
+    linesMesh_->SetUVs(std::vector<Vector2>(count, Vector2(0.5f)));
+    linesMesh_->SetColors(std::vector<Color>(count, kLineColor));
+    linesMesh_->SetTriangles(std::move(triangles));
+}
+
 void PlaneDrawGrid::SetGridLines(float width1, float width2) {
+    if (linesMesh_ && width1 != lineWidth_) {
+        lineWidth_ = width1;
+        buildLines();
+    }
     for (MeshRenderer* renderer : {renderer_, checkerRenderer_}) {
         if (!renderer) continue;
         renderer->SetFloat("_Width1", width1);

@@ -20,7 +20,9 @@ class Transform;
 // The grid object is tagged "Pixel" and carries the renderer and a mesh collider. The collider is
 // one quad over the whole grid whose texture coordinate names the touched cell, so a touch ray
 // tests two triangles instead of two per cell. Under the cells, when asked for, a light and dark
-// checkerboard shows through transparent cells.
+// checkerboard shows through transparent cells; over them, when asked for, the grid lines are
+// drawn as thin bars, so they show over transparent cells too (the overlay layer's cells are
+// mostly transparent, and a transparent cell draws nothing, not even its edges).
 class PlaneDrawGrid {
 public:
     static constexpr const char* kPixelTag = "Pixel";
@@ -30,14 +32,18 @@ public:
     static constexpr float kCheckerDepth = 0.01f;
     static constexpr Color kCheckerLight{0.85f, 0.86f, 0.89f, 1.0f};
     static constexpr Color kCheckerDark{0.66f, 0.68f, 0.73f, 1.0f};
+    static constexpr const char* kLinesName = "PixelLines";
+    // In front of the cells, in the view's own units.
+    static constexpr float kLinesLift = 0.002f;
+    static constexpr Color kLineColor{0.06f, 0.07f, 0.09f, 0.75f};
 
     PlaneDrawGrid() = default;
     PlaneDrawGrid(const PlaneDrawGrid&) = delete;
     PlaneDrawGrid& operator=(const PlaneDrawGrid&) = delete;
 
-    // Makes the grid object (and the checkerboard) as children of `parent`, drawn at
-    // `sortingOrder` (the checkerboard one before).
-    void Create(Transform* parent, int sortingOrder, bool withChecker);
+    // Makes the grid object (and the checkerboard, and the line bars) as children of `parent`,
+    // drawn at `sortingOrder` (the checkerboard one before, the bars one after).
+    void Create(Transform* parent, int sortingOrder, bool withChecker, bool withLines = false);
 
     // Lays out width x height cells of pitch p centred on the parent: column i to the right, row j
     // upward; turned over, the columns run from the other side (the parent is then turned by 180
@@ -62,11 +68,13 @@ public:
 
     // Pushes changed cell colours into the mesh (once per operation, not per cell).
     void Flush();
-    // Grid-line widths on the cells and the checkerboard.
+    // Grid-line widths (fractions of a cell; negative: none) on the cells and the checkerboard,
+    // and the width of the line bars.
     void SetGridLines(float width1, float width2);
 
     GameObject* gridObject() const { return grid_; }
     GameObject* checkerObject() const { return checker_; }
+    GameObject* linesObject() const { return lines_; }
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     const std::shared_ptr<Mesh>& colliderMesh() const { return colliderMesh_; }
     MeshRenderer* renderer() const { return renderer_; }
@@ -76,14 +84,18 @@ private:
     void setCellColor(int index, const Color& color);
     void buildChecker(int width, int height, float pitch);
     void buildCollider();
+    void buildLines();
 
     GameObject* grid_ = nullptr;
     GameObject* checker_ = nullptr;
+    GameObject* lines_ = nullptr;
     MeshRenderer* renderer_ = nullptr;
     MeshRenderer* checkerRenderer_ = nullptr;
     std::shared_ptr<Mesh> mesh_;
     std::shared_ptr<Mesh> checkerMesh_;
     std::shared_ptr<Mesh> colliderMesh_;
+    std::shared_ptr<Mesh> linesMesh_;
+    float lineWidth_ = -1.0f;
     std::shared_ptr<Material> material_;
     int width_ = 0;
     int height_ = 0;

@@ -7,7 +7,7 @@
 // through transparent cells, and the dashed outline of the face's shape frames the grid.
 class PlaneDrawLogic : public PlaneDrawView {
 public:
-    static constexpr PlaneDrawLayer kLayer{true, 0.2f, Color{1.0f, 1.0f, 1.0f, 0.0f}, 11, true, false};
+    static constexpr PlaneDrawLayer kLayer{true, 0.2f, Color{1.0f, 1.0f, 1.0f, 0.0f}, 11, true, false, false};
 
     GameObject* DashLine400_400 = nullptr;
     GameObject* DashLine150_200 = nullptr;

@@ -38,7 +38,7 @@ void PlaneDrawView::Awake() {
 void PlaneDrawView::ensureGrid() {
     if (gridCreated_) return;
     gridCreated_ = true;
-    grid_.Create(transform(), layer_.sortingOrder, layer_.checker);
+    grid_.Create(transform(), layer_.sortingOrder, layer_.checker, layer_.lineBars);
 }
 
 void PlaneDrawView::Start() {

@@ -30,6 +30,7 @@ struct PlaneDrawLayer {
     Color transparentColor;    // the eraser's colour
     int sortingOrder;          // draw order of the cells
     bool checker;              // a checkerboard shows through transparent cells
+    bool lineBars;             // grid lines drawn as bars over the cells
     bool engineUndoWhenEmpty;  // undo with an empty view history still undoes the engine's step
 };
 

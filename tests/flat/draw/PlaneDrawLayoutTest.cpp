@@ -224,7 +224,18 @@ TEST_F(PlaneDrawFixture, GridLinesFollowTheSetting) {
             EXPECT_FLOAT_EQ(view->grid().renderer()->GetFloat("_Width1"), show ? 0.03f : -0.01f);
             EXPECT_FLOAT_EQ(view->grid().renderer()->GetFloat("_Width2"), -0.01f);
         }
+        // The overlay's mostly transparent cells get their lines as bars: one per column and row edge.
+        GameObject* bars = cloth->grid().linesObject();
+        ASSERT_NE(bars, nullptr);
+        EXPECT_EQ(bars->activeSelf(), show);
+        if (show) {
+            const Mesh& mesh = *bars->GetComponent<MeshFilter>()->sharedMesh();
+            EXPECT_EQ(mesh.triangleCount(), 2 * ((cloth->width + 1) + (cloth->height + 1)));
+            // 0.03 of a cell wide, the cell being 0.206 of the view's units.
+            EXPECT_NEAR(mesh.vertices()[2].x - mesh.vertices()[0].x, 0.03f * 0.206f, 1e-5f);
+        }
     }
+    EXPECT_EQ(base->grid().linesObject(), nullptr);
 }
 
 TEST_F(PlaneDrawFixture, CellsAreOneTaggedGridWithACheckerboardUnderTheBaseLayer) {

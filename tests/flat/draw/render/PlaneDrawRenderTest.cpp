@@ -155,3 +155,21 @@ TEST_F(PlaneDrawRenderTest, TheOverlayCoversTheBaseWhereItIsOpaque) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlaneDrawRenderTest, GridLinesShowOverTransparentOverlayCells) {
+    Config::IS_DRAW_SKIN_PLANE = false;
+    Config::IS_SHOW_MESH = true;
+    Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
+    for (PlaneDrawView* view : views()) view->refreshPart(SkinParts::FACE);
+    const QImage image = Grab();
+    // On the edge between two transparent overlay cells: the line, darker than the cell's middle.
+    const QRgb middle = image.pixel(Pixel(*flat_.planeDrawClothLogic, 4, 5));
+    const QRgb edge = image.pixel(Pixel(*flat_.planeDrawClothLogic, 4, 5, Vector2(0.5f, 0.0f)));
+    EXPECT_LE(Distance(middle, kBase), 12);
+    EXPECT_LT(qRed(edge) + qGreen(edge) + qBlue(edge), (qRed(middle) + qGreen(middle) + qBlue(middle)) / 2);
+    Config::IS_SHOW_MESH = false;
+}
+
+}  // namespace
