@@ -7,6 +7,7 @@
 #include "platform/texture/PngCodec.h"
 #include "platform/ui/UIContract.h"
 #include "platform/ui/UIGraph.h"
+#include "shell/ColorSelectorLogic.h"
 
 namespace {
 class PartEditorWindowTest : public PartEditorFixture {};
@@ -165,6 +166,28 @@ TEST_F(PartEditorWindowTest, APickedColourGoesIntoTheSelectedSlotOfThisWindow) {
     EXPECT_EQ((CommonUtils::loadQuickColor(3)).ToColor32(), marked) << "saved at once";
     EXPECT_EQ((Window()->GetGraph("ShowColor")->color()).ToColor32(), marked);
     EXPECT_EQ(UndoSteps(), 1u) << "picking changes no pixel and adds no step";
+}
+
+TEST_F(PartEditorWindowTest, TheColourPanelOpenedHereStoresItsColourInThisWindowsSlot) {
+    OpenPartEditor();
+    Click("btnClearColor");
+    Click("BtnColor2");
+    Click("colorDisk");
+    EXPECT_TRUE(Config::COLOR_PANEL_IS_SHOW);
+    ASSERT_TRUE(control->colorPanel->activeSelf());
+    auto* selector =
+        control->colorPanel->transform()->GetChild(0)->gameObject()->GetComponent<ColorSelectorLogic>();
+    ASSERT_NE(selector, nullptr);
+    const Color chosen = Color::FromColor32({18, 52, 86, 255});
+    selector->setPickerColor(chosen);
+    selector->overlay()->GetButton("btnOk")->FireClick();
+    Frame(0.35);
+
+    EXPECT_EQ(Window()->GetGraph("QuickColor2")->color().ToColor32(), chosen.ToColor32());
+    EXPECT_EQ(view()->paintColor.ToColor32(), chosen.ToColor32());
+    EXPECT_EQ(CommonUtils::loadQuickColor(2).ToColor32(), chosen.ToColor32());
+    EXPECT_TRUE(Config::MODULE_PART_DRAW) << "the eraser gives way to the brush";
+    EXPECT_FALSE(Config::MODULE_PART_CLEAR_COLOR);
 }
 
 TEST_F(PartEditorWindowTest, ADisabledRendererOfTheShownPartIsStillPainted) {
