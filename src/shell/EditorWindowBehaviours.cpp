@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "platform/runtime/GameObject.h"
+#include "shell/LoadingLogic.h"
+#include "shell/SettingLogic.h"
 #include "views3d/ModulePartsLogic.h"
 #include "views3d/ThreeDActivityLogic.h"
 
@@ -17,9 +19,11 @@ void attach(GameObject& carrier) {
 
 // The windows' behaviours that exist so far; the other rows of the window table join as their
 // windows are built.
-constexpr std::array<std::pair<std::string_view, Attach>, 2> kBehaviours{{
+constexpr std::array<std::pair<std::string_view, Attach>, 4> kBehaviours{{
     {"ThreeDActivityLogic", &attach<ThreeDActivityLogic>},
     {"ModulePartsLogic", &attach<ModulePartsLogic>},
+    {"LoadingLogic", &attach<LoadingLogic>},
+    {"SettingLogic", &attach<SettingLogic>},
 }};
 
 Attach find(std::string_view logicName) {

@@ -13,6 +13,7 @@
 #include "platform/ui/UIRoot.h"
 #include "shell/EditorSound.h"
 #include "shell/EditorWindowBehaviours.h"
+#include "shell/LoadingLogic.h"
 #include "shell/TemplateSkinLoader.h"
 #include "shell/common/CommonUtils.h"
 #include "shell/common/Config.h"
@@ -269,9 +270,12 @@ void MainControlLogic::HideAll() {
 void MainControlLogic::showLoading(bool isLoading) {
     if (!loadingWindow_) return;
     ShowGComponent(loadingWindow_);
-    // TODO: start the loading (isLoading) or uploading animation once the loading window's
-    // behaviour exists.
-    (void)isLoading;
+    auto* logic = loadingWindow_->gameObject()->GetComponent<LoadingLogic>();
+    if (!logic) return;
+    if (isLoading)
+        logic->showLoading();
+    else
+        logic->showUploading();
 }
 
 void MainControlLogic::hideLoading() {

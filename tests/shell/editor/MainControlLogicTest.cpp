@@ -3,6 +3,8 @@
 #include "EditorSceneFixture.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/UIPackage.h"
+#include "shell/LoadingLogic.h"
+#include "shell/SettingLogic.h"
 #include "views3d/ModulePartsLogic.h"
 
 namespace {
@@ -76,6 +78,47 @@ TEST_F(MainControlLogicTest, LeavingTheSceneTakesItsWindowsAlong) {
     EXPECT_EQ(UIRoot::inst().numChildren(), 0);
     EXPECT_FALSE(threeDWindow->isValid()) << "its buttons would call behaviours that are gone";
     EXPECT_FALSE(parts->isValid());
+}
+
+TEST_F(MainControlLogicTest, TheLoadingWindowIsMadeAtTheStartAndShownOnDemand) {
+    MainControlLogic* c = LoadEditor();
+    auto loading = c->getGComponentByName(Config::LOADING);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY) << "made, not shown";
+
+    struct Case {
+        bool isLoading;
+        int page;
+    };
+    for (const Case& k : {Case{true, 0}, Case{false, 1}}) {
+        c->showLoading(k.isLoading);
+        Frames(2);
+        EXPECT_EQ(TopName(), Config::LOADING);
+        EXPECT_EQ(loading->GetController("c1")->selectedIndex(), k.page) << k.isLoading;
+        c->hideLoading();
+        EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
+    }
+}
+
+TEST_F(MainControlLogicTest, WindowsOpenWithTheBehaviourOfTheirRow) {
+    MainControlLogic* c = LoadEditor();
+    struct Case {
+        const char* window;
+        bool (*has)(GameObject*);
+    };
+    const Case cases[] = {
+        {Config::THREE_D_ACTIVITY,
+         [](GameObject* go) { return go->GetComponent<ThreeDActivityLogic>() != nullptr; }},
+        {Config::MODULE_PARTS,
+         [](GameObject* go) { return go->GetComponent<ModulePartsLogic>() != nullptr; }},
+        {Config::SETTING, [](GameObject* go) { return go->GetComponent<SettingLogic>() != nullptr; }},
+        {Config::LOADING, [](GameObject* go) { return go->GetComponent<LoadingLogic>() != nullptr; }},
+    };
+    for (const Case& k : cases) {
+        auto window = c->createWindowByName(k.window);
+        ASSERT_NE(window, nullptr) << k.window;
+        EXPECT_TRUE(k.has(window->gameObject())) << k.window;
+    }
 }
 
 // --- Scene start by mark ---

@@ -234,7 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
                       if (auto w = EditorSceneFixture::Window(Config::MODULE_PARTS))
                           EditorSceneFixture::control()->HideGComponent(w.get());
                   },
-                  [] { return EditorSceneFixture::TopName() == Config::MODULE_PARTS; }}),
+                  [] { return EditorSceneFixture::TopName() == Config::MODULE_PARTS; }},
+        GuardCase{"btnSetting",
+                  [] {
+                      if (auto w = EditorSceneFixture::Window(Config::SETTING))
+                          EditorSceneFixture::control()->HideGComponent(w.get());
+                  },
+                  [] { return EditorSceneFixture::TopName() == Config::SETTING; }}),
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(ThreeDActivityLogicTest, TheMenuSavesTheEditingFileAndLeavesForTheMenuScene) {
