@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/device/GalleryPicker.h"
+#include "platform/device/ScenePreviewWindow.h"
 #include "platform/runtime/Debug.h"
 #include "shell/common/AndroidBridge.h"
 #include "shell/common/Config.h"
@@ -12,13 +13,14 @@
 
 DesktopAndroidSide::DesktopAndroidSide(GalleryPicker* picker) : picker_(picker) {}
 
+DesktopAndroidSide::~DesktopAndroidSide() = default;
+
 std::string DesktopAndroidSide::ShareToastText(const std::string& address) {
     return "Link copied: " + address;
 }
 
-std::string DesktopAndroidSide::PreviewToastText(const std::string& model) {
-    const char* character = model == "female" ? "slim (Alex)" : "classic (Steve)";
-    return std::string("Scene preview of the ") + character + " character is not available yet";
+std::string DesktopAndroidSide::PreviewFailedText(const std::string& file, const std::string& error) {
+    return "Cannot show the scene preview of " + file + ": " + error;
 }
 
 void DesktopAndroidSide::share() {
@@ -42,5 +44,12 @@ void DesktopAndroidSide::openGallery() {
 
 void DesktopAndroidSide::starGame(const std::string& model) {
     LoggingAndroidSide::starGame(model);
-    NativeCall::ShowToast(PreviewToastText(model));
+    const bool slim = model == "female";
+    const std::string path = slim ? Config::SKIN_FEMALE_PATH() : Config::SKIN_MALE_PATH();
+    if (!preview_) preview_ = std::make_unique<ScenePreviewWindow>();
+    const std::string error = preview_->Show(path, slim);
+    if (error.empty()) return;
+    const std::string text = PreviewFailedText(slim ? "Female.png" : "Male.png", error);
+    Debug::LogWarning(text);
+    NativeCall::ShowToast(text);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "shell/common/LoggingAndroidSide.h"
 
 class GalleryPicker;
+class ScenePreviewWindow;
 
 // The device side on a desktop. Every call is logged and recorded as LoggingAndroidSide does;
 // on top of that:
@@ -13,12 +15,15 @@ class GalleryPicker;
 //    says so in a toast;
 //  - openGallery opens the PNG file dialog; the chosen path comes back through
 //    AndroidBridge::DeliverPhoto (the new-character window's getAndroidPhoto);
-//  - starGame shows a toast: the scene preview has no desktop window yet;
+//  - starGame shows the written "Male.png" ("male") or "Female.png" ("female") on the classic or slim
+//    character turning in a preview window of its own; a picture that cannot be shown is named in
+//    a toast instead;
 //  - advertisements and vibrations exist only as log lines.
 class DesktopAndroidSide : public LoggingAndroidSide {
 public:
     // `picker` may be null: the gallery is then only logged.
     explicit DesktopAndroidSide(GalleryPicker* picker);
+    ~DesktopAndroidSide() override;
 
     void share() override;
     void openGallery() override;
@@ -28,9 +33,13 @@ public:
     void SetAfterDelivery(std::function<void()> callback) { afterDelivery_ = std::move(callback); }
 
     static std::string ShareToastText(const std::string& address);
-    static std::string PreviewToastText(const std::string& model);
+    static std::string PreviewFailedText(const std::string& file, const std::string& error);
+
+    // The preview window of the last starGame, or null before the first.
+    ScenePreviewWindow* preview() const { return preview_.get(); }
 
 private:
     GalleryPicker* picker_;
+    std::unique_ptr<ScenePreviewWindow> preview_;
     std::function<void()> afterDelivery_;
 };

@@ -13,6 +13,8 @@
 #include "DeviceTestApp.h"
 #include "platform/device/DesktopAndroidSide.h"
 #include "platform/device/GalleryPicker.h"
+#include "platform/device/ScenePreviewWindow.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
@@ -62,14 +64,33 @@ TEST_F(DesktopAndroidSideTest, ShareCopiesThePageAddressSettingAndToastsIt) {
     EXPECT_EQ(side.calls().back(), "share");
 }
 
-TEST_F(DesktopAndroidSideTest, PreviewToastNamesTheCharacterModel) {
+// A scene picture that is missing or not a skin opens no preview window; the toast names the file.
+TEST_F(DesktopAndroidSideTest, APreviewPictureThatCannotBeShownIsNamedInAToast) {
+    const std::string data = std::string(QUILLMAR_TEST_TMP) + "/preview_data_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    QDir(QString::fromStdString(data)).removeRecursively();
+    QDir().mkpath(QString::fromStdString(data + "/Skin"));
+    Application::SetFolders(data, data + "/cache");
+    Texture2D tooSmall(32, 32);
+    ASSERT_EQ(PngCodec::Save(tooSmall, Config::SKIN_FEMALE_PATH()), "");
+    struct Case {
+        const char* model;
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {{"male", "Male.png", ""}, {"female", "Female.png", "32 x 32"}};
     DesktopAndroidSide side(nullptr);
-    side.starGame("male");
-    side.starGame("female");
-    ASSERT_EQ(toasts_.size(), 2u);
-    EXPECT_NE(toasts_[0].find("classic"), std::string::npos) << toasts_[0];
-    EXPECT_NE(toasts_[1].find("slim"), std::string::npos) << toasts_[1];
-    EXPECT_EQ(side.calls().back(), "starGame female");
+    for (const Case& c : cases) {
+        toasts_.clear();
+        side.starGame(c.model);
+        ASSERT_EQ(toasts_.size(), 1u) << c.model;
+        EXPECT_NE(toasts_[0].find(c.file), std::string::npos) << toasts_[0];
+        EXPECT_NE(toasts_[0].find(c.reason), std::string::npos) << toasts_[0];
+        EXPECT_EQ(side.calls().back(), std::string("starGame ") + c.model);
+        ASSERT_NE(side.preview(), nullptr);
+        EXPECT_FALSE(side.preview()->isOpen());
+        EXPECT_EQ(side.preview()->window(), nullptr);
+    }
 }
 
 TEST_F(DesktopAndroidSideTest, AdvertisementAndVibrationAreLogLinesOnly) {
