@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/runtime/Debug.h"
+#include "platform/texture/PngCodec.h"
+#include "shell/TemplateSkinLoader.h"
+#include "views3d/SkinTemplatePainter.h"
+
+namespace {
+const std::string kShipped = QUILLMAR_SOURCE_DIR "/assets/templates";
+
+class TemplateSkinLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Debug::SetStderrEnabled(false);
+        dir = std::filesystem::path(QUILLMAR_TEST_TMP) / "template_loader";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        TemplateSkinLoader::SetSearchFolders({});
+        Debug::SetStderrEnabled(true);
+    }
+    std::filesystem::path dir;
+};
+
+struct Template {
+    const char* name;
+    int size;
+};
+
+class ShippedTemplateTest : public TemplateSkinLoaderTest, public ::testing::WithParamInterface<Template> {};
+
+TEST_P(ShippedTemplateTest, LoadsTheShippedFileAsAnRgbaPointFilteredSkin) {
+    TemplateSkinLoader::SetSearchFolders({kShipped});
+    auto texture = TemplateSkinLoader::Load(GetParam().name);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), GetParam().size);
+    EXPECT_EQ(texture->height(), GetParam().size);
+    EXPECT_EQ(texture->format(), TextureFormat::RGBA32);
+    EXPECT_EQ(texture->filterMode(), FilterMode::Point);
+    auto file = PngCodec::Load(kShipped + "/" + GetParam().name + ".png");
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(texture->GetPixels32(), file.texture->GetPixels32());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ShippedTemplateTest,
+                         ::testing::Values(Template{"steve_64", 64}, Template{"alex_64", 64},
+                                           Template{"steve_128", 128}, Template{"alex_128", 128}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TemplateSkinLoaderTest, AnUnusableFileGivesWayToTheNextFolder) {
+    std::ofstream(dir / "steve_64.png") << "not a png";
+    TemplateSkinLoader::SetSearchFolders({dir.string(), kShipped});
+    auto texture = TemplateSkinLoader::Load("steve_64");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetPixels32(), PngCodec::Load(kShipped + "/steve_64.png").texture->GetPixels32());
+}
+
+TEST_F(TemplateSkinLoaderTest, WithoutAFileTheTemplateIsPainted) {
+    TemplateSkinLoader::SetSearchFolders({dir.string()});
+    auto texture = TemplateSkinLoader::Load("alex_128");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetPixels32(), SkinTemplatePainter::Paint(false, 128)->GetPixels32());
+}
+
+TEST_F(TemplateSkinLoaderTest, AnUnknownNameGivesNothing) {
+    EXPECT_EQ(TemplateSkinLoader::Load("steve_32"), nullptr);
+    EXPECT_EQ(TemplateSkinLoader::Load("../steve_64"), nullptr);
+}
+
+struct FileCase {
+    const char* label;
+    int width, height;
+    TextureFormat format;
+    bool usable;
+};
+
+class SkinFileTest : public TemplateSkinLoaderTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SkinFileTest, OnlySquareSkinsOf64Or128AreTaken) {
+    const FileCase& p = GetParam();
+    Texture2D picture(p.width, p.height, p.format);
+    const std::string path = (dir / "skin.png").string();
+    ASSERT_EQ(PngCodec::Save(picture, path), "");
+    auto loaded = TemplateSkinLoader::LoadSkinFile(path);
+    EXPECT_EQ(loaded != nullptr, p.usable);
+    if (loaded) {
+        EXPECT_EQ(loaded->format(), TextureFormat::RGBA32) << "an RGB file becomes RGBA";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SkinFileTest,
+                         ::testing::Values(FileCase{"Rgba64", 64, 64, TextureFormat::RGBA32, true},
+                                           FileCase{"Rgb128", 128, 128, TextureFormat::RGB24, true},
+                                           FileCase{"Old64x32", 64, 32, TextureFormat::RGBA32, false},
+                                           FileCase{"Square32", 32, 32, TextureFormat::RGBA32, false},
+                                           FileCase{"Square256", 256, 256, TextureFormat::RGBA32, false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TemplateSkinLoaderTest, AMissingFileIsNoSkin) {
+    EXPECT_EQ(TemplateSkinLoader::LoadSkinFile((dir / "none.png").string()), nullptr);
+    EXPECT_EQ(TemplateSkinLoader::LoadSkinFile(""), nullptr);
+}
+}  // namespace
