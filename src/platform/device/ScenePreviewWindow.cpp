@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -78,6 +79,17 @@ CameraProjection PreviewCamera(const QQuickWindow* window) {
     return camera;
 }
 
+// The application's own window the preview belongs to: the focused one, else the first shown top-level
+// window. As its transient child the preview keeps no application alive whose window was closed.
+QWindow* ApplicationWindow(const QWindow* preview) {
+    QWindow* focused = QGuiApplication::focusWindow();
+    if (focused && focused != preview) return focused;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window != preview && window->isVisible() && window->type() == Qt::Window) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 ScenePreviewWindow::ScenePreviewWindow() {
@@ -108,6 +120,7 @@ std::string ScenePreviewWindow::Show(const std::string& path, bool slim) {
     heldYaw_ = CharacterModelBuilder::kRestYaw;
     clock_.restart();
     ticker_.start();
+    if (!window_->transientParent()) window_->setTransientParent(ApplicationWindow(window_.data()));
     window_->setProperty("caption", slim ? "Slim character (Alex)" : "Classic character (Steve)");
     window_->show();
     window_->raise();

@@ -163,6 +163,19 @@ TEST_F(ScenePreviewTest, ShowingAgainReplacesTheSkinAndTheModelInTheSameWindow) 
     EXPECT_EQ(previews, 1);
 }
 
+// The preview belongs to the application's window, so closing that window still ends the
+// application (a transient window does not keep it running).
+TEST_F(ScenePreviewTest, ThePreviewBelongsToTheApplicationsWindow) {
+    QQuickWindow main;
+    main.resize(200, 300);
+    main.show();
+    Settle();
+    WriteSkin(Config::SKIN_MALE_PATH(), 64, false, kRed, kGrey);
+    OpenStill("male");
+    ASSERT_NE(side_->preview()->window(), nullptr);
+    EXPECT_EQ(side_->preview()->window()->transientParent(), &main);
+}
+
 // Escape and the Close button both close the window; it is destroyed, and the next preview opens
 // a new one.
 TEST_F(ScenePreviewTest, EscapeAndTheCloseButtonCloseTheWindow) {
