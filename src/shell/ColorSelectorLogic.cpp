@@ -81,7 +81,10 @@ bool ColorSelectorLogic::makeOverlay() {
 void ColorSelectorLogic::OnEnable() {
     if (!mainControl) lookUp();
     if (!makeOverlay()) {
+        // Without its overlay the panel could never be closed, and every guarded button would stay
+        // dead: it closes again at once.
         Debug::LogError("the colour selector overlay is missing from the UI package");
+        Invoke("hidePanel", 0.0f);
         return;
     }
     closing_ = false;

@@ -1,7 +1,9 @@
 #include <QColor>
+#include <fstream>
 
 #include "EditorSceneFixture.h"
 #include "platform/ui/UIColorPicker.h"
+#include "platform/ui/UIPackage.h"
 #include "platform/ui/UITextInput.h"
 #include "shell/ColorSelectorLogic.h"
 #include "shell/EditorSound.h"
@@ -127,6 +129,21 @@ TEST_F(ColorSelectionTest, TheColourDiskOpensThePanelOnThePaintColour) {
     EXPECT_TRUE(control()->colorPanel->activeSelf());
     EXPECT_EQ(UIRoot::inst().layerContent(UILayer::ColorSelector), s->overlay());
     EXPECT_EQ(Bytes(s->pickerColor()), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(ColorSelectionTest, APanelWithoutItsOverlayClosesAgainAtOnce) {
+    LoadEditor();
+    // A package of that name without the selector overlay.
+    const auto fake = root / "fake" / Config::UI_PACKAGE;
+    std::filesystem::create_directories(fake);
+    std::ofstream(fake / "h_Empty.qml") << "import QtQuick\nItem {}\n";
+    UIPackage::RemoveAllPackages();
+    ASSERT_EQ(UIPackage::AddPackage(fake.string()), Config::UI_PACKAGE);
+    Button3D("colorDisk")->FireClick();
+    Frame();
+    UIPackage::RemoveAllPackages();
+    EXPECT_FALSE(Config::COLOR_PANEL_IS_SHOW) << "the other buttons work again";
+    EXPECT_FALSE(control()->colorPanel->activeSelf());
 }
 
 struct OkCase {
