@@ -84,7 +84,7 @@ constexpr ButtonAction<Self> kActions[] = {
 
 // The three drawing tools with their size bar, its opening transition and their scene object.
 enum Tool { kDraw = 0, kMosaic = 1, kClear = 2 };
-struct ToolSpec {
+struct ToolRow {
     bool* flag;
     const char* controller;
     const char* transition;
@@ -92,7 +92,7 @@ struct ToolSpec {
     UITransition* Self::*trans;
     GameObject* Self::*mask;
 };
-const ToolSpec kTools[] = {
+const ToolRow kTools[] = {
     {&Config::MODULE_DRAW, "c5", "brush_display", &Self::drawCol, &Self::TransDrawIn, &Self::MaskDraw},
     {&Config::MODULE_MOSAIC_DRAW, "c7", "mosaic_display", &Self::drawMosaicCol, &Self::TransMosaicDrawIn,
      &Self::MaskMosaicDraw},
@@ -295,17 +295,17 @@ void ThreeDActivityLogic::updateClearSelected(bool on) {
 }
 
 void ThreeDActivityLogic::switchTool(int tool, bool on) {
-    const ToolSpec& spec = kTools[tool];
-    *spec.flag = on;
-    UIController* col = this->*spec.col;
+    const ToolRow& row = kTools[tool];
+    *row.flag = on;
+    UIController* col = this->*row.col;
     if (on) {
         if (col && col->selectedIndex() == 1) return;
         if (col) col->SetSelectedIndex(1);
-        if (UITransition* in = this->*spec.trans) in->Play();
+        if (UITransition* in = this->*row.trans) in->Play();
     } else if (col) {
         col->SetSelectedIndex(0);
     }
-    if (GameObject* mask = this->*spec.mask) mask->SetActive(on);
+    if (GameObject* mask = this->*row.mask) mask->SetActive(on);
 }
 
 void ThreeDActivityLogic::selectTools(bool draw, bool mosaic, bool clear) {
