@@ -6,7 +6,9 @@
 class MainControlLogic;
 
 // The editor scene "SkinEdit": its objects built in code. Register() makes it loadable by name;
-// the app registers it once at start-up and loads it with SceneManager::LoadScene("SkinEdit").
+// the app registers it once at start-up (with the folder of the template PNGs, and the colour sound
+// through EditorSound::SetPlayer) and loads it with SceneManager::LoadScene("SkinEdit"), after
+// setting Config::SCENES_SWITCH_MARK to say which screen to open.
 //
 // Objects: the main camera (tagged "MainCamera"); the controller object "MainActivity" with
 // MainControlLogic; the classic and slim whole models "MainModule" and "MainAlexModule" with their
