@@ -89,6 +89,27 @@ TEST_P(PaintModelTest, ATapOnTheFaceCanBeUndoneFromTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Models, PaintModelTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Classic" : "Slim"); });
 
+TEST_F(PaintThroughTheScreenTest, AHeldFingerPaintsAStrokeThatLiftsIntoOneUndoStep) {
+    Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
+    Config::CURRENT_3D_SKIN = SolidSkin(64, {200, 200, 200, 255});
+    LoadEditor();
+    FirstTouch();
+    auto skin = view()->GetTexture2D();
+    const auto before = skin->GetPixels32();
+    const Vector2 at = HeadFront(true);
+    InputFeed::BeginTouch(0, at);
+    Frames(5, 0.05);
+    EXPECT_EQ(view()->skinTools->history().undoCount(), 0u) << "still open while the finger is down";
+    InputFeed::MoveTouch(0, at + Vector2(2.0f, 0.0f));
+    Frames(5, 0.05);
+    InputFeed::EndTouch(0, at);
+    Frames(2);
+    EXPECT_FALSE(Changed(before, *skin).empty());
+    EXPECT_EQ(view()->skinTools->history().undoCount(), 1u);
+    Click(Button3D("btnBack"));
+    EXPECT_TRUE(Changed(before, *skin).empty()) << "the whole stroke is one step";
+}
+
 TEST_F(PaintThroughTheScreenTest, ThePickerTakesTheTouchedColourIntoTheSelectedSlot) {
     Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
     Config::CURRENT_3D_SKIN = SolidSkin(64, {200, 100, 50, 255});
