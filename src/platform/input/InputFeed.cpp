@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -52,6 +53,11 @@ struct FeedState {
 FeedState& state() {
     static FeedState s;
     return s;
+}
+
+InputFeed::KeyHandler& keyHandler() {
+    static InputFeed::KeyHandler handler;
+    return handler;
 }
 
 void push(int fingerId, EventKind kind, Vector2 position) {
@@ -194,6 +200,21 @@ void InputFeed::CancelAll() {
     for (const Active& a : s.active) {
         if (!finished(a)) push(a.touch.fingerId, EventKind::Cancel, Vector2(0.0f));
     }
+}
+
+void InputFeed::SetKeyHandler(KeyHandler handler) {
+    keyHandler() = std::move(handler);
+}
+
+bool InputFeed::hasKeyHandler() {
+    return static_cast<bool>(keyHandler());
+}
+
+bool InputFeed::PushKey(const KeyEvent& event) {
+    if (event.key == KeyCode::None) return false;
+    // A copy, so a handler that replaces itself does not destroy the function that runs.
+    const KeyHandler handler = keyHandler();
+    return handler && handler(event);
 }
 
 void InputFeed::SetPointerPosition(Vector2 position) {

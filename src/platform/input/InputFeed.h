@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "platform/input/KeyEvent.h"
 #include "platform/math/MathTypes.h"
 
 // Feeds Input from the window (or a test). Events are queued as they arrive; BeginFrame(), called
@@ -34,6 +37,15 @@ public:
     static void SetPointerFollowsTouches(bool follow);
     // Buttons 0 (left), 1 (right), 2 (middle); other numbers are ignored.
     static void SetMouseButton(int button, bool down);
+
+    // Key presses go straight to one handler, in the order they arrive (a key acts at once, like a
+    // click). The handler returns true when it used the key; PushKey reports that, so the window
+    // can keep a used key from its other receivers. Without a handler no key is used. The handler
+    // is a registration, kept by Reset().
+    using KeyHandler = std::function<bool(const KeyEvent&)>;
+    static void SetKeyHandler(KeyHandler handler);
+    static bool hasKeyHandler();
+    static bool PushKey(const KeyEvent& event);
 
     // Publishes the touches of the frame starting at `time` (seconds, the frame time).
     static void BeginFrame(double time);

@@ -1,8 +1,10 @@
 #include "platform/render/WindowInput.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -23,6 +25,27 @@ int ButtonIndex(Qt::MouseButton button) {
             return -1;
     }
 }
+
+struct KeyRange {
+    int firstQtKey;
+    int lastQtKey;
+    KeyCode first;
+};
+constexpr KeyRange kKeyRanges[] = {
+    {Qt::Key_A, Qt::Key_Z, KeyCode::A},
+    {Qt::Key_0, Qt::Key_9, KeyCode::Alpha0},
+};
+
+struct KeyPair {
+    int qtKey;
+    KeyCode key;
+};
+constexpr KeyPair kKeyPairs[] = {
+    {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Return, KeyCode::Return},
+    {Qt::Key_Enter, KeyCode::Return},  {Qt::Key_Tab, KeyCode::Tab},
+    {Qt::Key_Space, KeyCode::Space},   {Qt::Key_Backspace, KeyCode::Backspace},
+    {Qt::Key_Delete, KeyCode::Delete},
+};
 
 }  // namespace
 
@@ -56,6 +79,8 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::TouchCancel:
             OnTouch(static_cast<QTouchEvent*>(event));
             break;
+        case QEvent::KeyPress:
+            return OnKey(static_cast<QKeyEvent*>(event));
         case QEvent::Hide:
             mapper_.CancelAll();
             break;
@@ -151,4 +176,40 @@ void WindowInput::FeedFrame(double frameTime) {
 
 bool WindowInput::busy() const {
     return mapper_.busy() || InputFeed::busy();
+}
+
+KeyCode WindowInput::KeyFor(int qtKey) {
+    for (const KeyRange& r : kKeyRanges) {
+        if (qtKey >= r.firstQtKey && qtKey <= r.lastQtKey)
+            return static_cast<KeyCode>(static_cast<int>(r.first) + (qtKey - r.firstQtKey));
+    }
+    for (const KeyPair& p : kKeyPairs) {
+        if (p.qtKey == qtKey) return p.key;
+    }
+    return KeyCode::None;
+}
+
+bool WindowInput::TextFieldHasFocus() const {
+    const QQuickItem* focus = window_->activeFocusItem();
+    return focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"));
+}
+
+bool WindowInput::OnKey(QKeyEvent* event) {
+    // Typing belongs to the field being typed in.
+    if (TextFieldHasFocus()) return false;
+    KeyEvent key;
+    key.key = KeyFor(event->key());
+    if (key.key == KeyCode::None) return false;
+    key.text = event->text().toStdString();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    key.ctrl = mods.testFlag(Qt::ControlModifier);
+    key.shift = mods.testFlag(Qt::ShiftModifier);
+    key.alt = mods.testFlag(Qt::AltModifier);
+    key.repeat = event->isAutoRepeat();
+    const bool used = InputFeed::PushKey(key);
+    if (used) {
+        event->accept();
+        if (activity_) activity_();
+    }
+    return used;
 }

@@ -6,11 +6,13 @@
 #include <QObject>
 #include <QPointF>
 
+#include "platform/input/KeyCode.h"
 #include "platform/math/MathTypes.h"
 #include "platform/render/PointerTouchMapper.h"
 
 class QQuickWindow;
 class QEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QTouchEvent;
 class QWheelEvent;
@@ -20,6 +22,8 @@ class QWheelEvent;
 // the view (through a PointerTouchMapper, one step per finger and frame). The mouse buttons and the
 // pointer position are reported as they are. The UI receives every event as usual. Positions are
 // converted to pixels with the origin at the bottom-left, y up.
+// Key presses go to InputFeed::PushKey, except while a text field has the keyboard focus; a key
+// the handler uses is kept from the UI.
 class WindowInput : public QObject {
 public:
     // True when the point (window coordinates, logical pixels) is on an interactive UI control.
@@ -41,6 +45,8 @@ public:
     // The mouse pointer in pixels (bottom-left origin).
     Vector2 pointerPosition() const { return pointer_; }
     Vector2 ToPixels(QPointF logical) const;
+    // Our key for a Qt key (Qt::Key_...), KeyCode::None when we have none for it.
+    static KeyCode KeyFor(int qtKey);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +55,9 @@ private:
     void OnMouse(QMouseEvent* event);
     void OnWheel(QWheelEvent* event);
     void OnTouch(QTouchEvent* event);
+    // True when the key was used.
+    bool OnKey(QKeyEvent* event);
+    bool TextFieldHasFocus() const;
     bool OnUi(QPointF position) const { return uiHitTest_ && uiHitTest_(position); }
 
     QQuickWindow* window_;

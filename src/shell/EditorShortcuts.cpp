@@ -1,0 +1,162 @@
+#include "shell/EditorShortcuts.h"
+
+#include "platform/input/InputFeed.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIComponent.h"
+#include "platform/ui/UIRoot.h"
+#include "shell/common/Config.h"
+
+namespace {
+using Command = EditorShortcuts::Command;
+
+struct Chord {
+    KeyCode key;
+    bool ctrl;
+    bool shift;
+    Command command;
+};
+constexpr Chord kChords[] = {
+    {KeyCode::Z, true, false, Command::Undo},        {KeyCode::Y, true, false, Command::Redo},
+    {KeyCode::Z, true, true, Command::Redo},         {KeyCode::S, true, false, Command::Save},
+    {KeyCode::B, false, false, Command::Brush},      {KeyCode::M, false, false, Command::Mosaic},
+    {KeyCode::E, false, false, Command::Eraser},     {KeyCode::F, false, false, Command::Fill},
+    {KeyCode::I, false, false, Command::Picker},     {KeyCode::L, false, false, Command::LayerSwitch},
+    {KeyCode::Alpha1, false, false, Command::Size1}, {KeyCode::Alpha2, false, false, Command::Size2},
+    {KeyCode::Alpha3, false, false, Command::Size3}, {KeyCode::Escape, false, false, Command::Close},
+};
+
+// The buttons every editor screen shares (top bar, tool column, view column).
+struct CommandControl {
+    Command command;
+    const char* control;
+};
+constexpr CommandControl kControls[] = {
+    {Command::Undo, "btnBack"},         {Command::Redo, "btnNext"},
+    {Command::Brush, "btnDraw"},        {Command::Mosaic, "btnMosaicDraw"},
+    {Command::Eraser, "btnClearColor"}, {Command::Fill, "btnFillColor"},
+    {Command::Picker, "btnGetColor"},   {Command::LayerSwitch, "btnSkinOrCloth"},
+    {Command::Save, "btnSaveSkin"},
+};
+
+// The drawing tools with a size bar: the tool button and its sizes 1, 4 and 9.
+struct ToolSizes {
+    const char* tool;
+    const char* sizes[3];
+};
+constexpr ToolSizes kToolSizes[] = {
+    {"btnDraw", {"btnPaintSize1", "btnPaintSize4", "btnPaintSize9"}},
+    {"btnMosaicDraw", {"btnMosaicPaintSize1", "btnMosaicPaintSize4", "btnMosaicPaintSize9"}},
+    {"btnClearColor", {"btnClearSize1", "btnClearSize4", "btnClearSize9"}},
+};
+// Every tool of the radio group, for finding the selected one.
+constexpr const char* kTools[] = {"btnDraw", "btnMosaicDraw", "btnClearColor", "btnFillColor", "btnGetColor"};
+
+// The close crosses of the dialog windows (the cards' default, the menu's, the preview's).
+constexpr const char* kCloseControls[] = {"btnClose", "closeMenu", "close"};
+
+int sizeIndex(Command command) {
+    switch (command) {
+        case Command::Size1:
+            return 0;
+        case Command::Size2:
+            return 1;
+        case Command::Size3:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+bool shown(const UIComponent* component) {
+    return component && component->visible();
+}
+}  // namespace
+
+Command EditorShortcuts::CommandFor(const KeyEvent& key) {
+    if (key.alt) return Command::None;
+    for (const Chord& c : kChords) {
+        if (c.key == key.key && c.ctrl == key.ctrl && c.shift == key.shift) return c.command;
+    }
+    return Command::None;
+}
+
+bool EditorShortcuts::Repeats(Command command) {
+    return command == Command::Undo || command == Command::Redo;
+}
+
+bool EditorShortcuts::IsEditorScreen(std::string_view screen) {
+    return screen == Config::THREE_D_ACTIVITY || screen == Config::THREE_D_PART_ACTIVITY ||
+           screen == kFlatScreen;
+}
+
+std::string EditorShortcuts::ControlFor(std::string_view screen, Command command,
+                                        std::string_view selectedTool) {
+    if (!IsEditorScreen(screen)) return {};
+    if (const int size = sizeIndex(command); size >= 0) {
+        for (const ToolSizes& t : kToolSizes) {
+            if (t.tool == selectedTool) return t.sizes[size];
+        }
+        return {};
+    }
+    for (const CommandControl& c : kControls) {
+        if (c.command == command) return c.control;
+    }
+    return {};
+}
+
+bool EditorShortcuts::Click(UIButton* button) {
+    // A hidden button cannot be clicked; a disabled one ignores the click itself.
+    if (!button || !button->visible() || !button->enabled()) return false;
+    button->FireClick();
+    return true;
+}
+
+std::string EditorShortcuts::SelectedTool(UIComponent& screen) {
+    for (const char* tool : kTools) {
+        const UIButton* button = screen.GetButton(tool);
+        if (button && button->selected()) return tool;
+    }
+    return {};
+}
+
+bool EditorShortcuts::CloseTopDialog() {
+    UIRoot& root = UIRoot::inst();
+    UIComponent* dialog = root.layerContent(UILayer::ColorSelector);
+    if (!shown(dialog)) dialog = root.topWindow();
+    if (!dialog || IsEditorScreen(dialog->name())) return false;
+    for (const char* name : kCloseControls) {
+        if (Click(dialog->GetButton(name))) return true;
+    }
+    return false;
+}
+
+bool EditorShortcuts::HandleKey(const KeyEvent& key) {
+    const Command command = CommandFor(key);
+    if (command == Command::None) return false;
+    if (key.repeat && !Repeats(command)) return false;
+    if (command == Command::Close) return CloseTopDialog();
+
+    UIRoot& root = UIRoot::inst();
+    // The colour selector is a dialog over the screen.
+    if (shown(root.layerContent(UILayer::ColorSelector))) return false;
+    UIComponent* screen = root.topWindow();
+    std::string name;
+    if (screen) {
+        name = screen->name();
+    } else {
+        screen = root.layerContent(UILayer::MainPanel);
+        if (!shown(screen)) return false;
+        name = kFlatScreen;
+    }
+    const std::string control = ControlFor(name, command, SelectedTool(*screen));
+    if (control.empty()) return false;
+    return Click(screen->GetButton(control));
+}
+
+void EditorShortcuts::Install() {
+    InputFeed::SetKeyHandler(&EditorShortcuts::HandleKey);
+}
+
+void EditorShortcuts::Uninstall() {
+    InputFeed::SetKeyHandler(nullptr);
+}
