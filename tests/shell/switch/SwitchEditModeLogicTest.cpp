@@ -192,6 +192,7 @@ TEST_F(SwitchEditModeLogicTest, AClickRightAfterThePreviousOneIsIgnored) {
 }
 
 TEST_F(SwitchEditModeLogicTest, WithoutAFlatEditorItsButtonIsNotOffered) {
+    RemoveFlatEditor();
     EditOn(S::OPEN_FROM_3D);
     SwitchEditModeLogic* logic = OpenSwitch(S::OPEN_FROM_3D, skin);
     UIButton* plane = SwitchButton("btnEditPlane");

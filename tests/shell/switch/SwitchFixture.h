@@ -38,8 +38,13 @@ protected:
         skin = SolidSkin(64, Color32{200, 40, 90, 255});
     }
 
-    // Lets the controller open the flat editor.
-    void AddFlatEditor() { flat = control_->gameObject()->AddComponent<FlatEditorEntry>(); }
+    // The flat editor the switch window opens: the entry above instead of whatever the scene's
+    // controller provides, or none at all.
+    void AddFlatEditor() {
+        flat = control_->gameObject()->AddComponent<FlatEditorEntry>();
+        flatChoice_ = FlatChoice::Entry;
+    }
+    void RemoveFlatEditor() { flatChoice_ = FlatChoice::None; }
 
     // Puts `skin` on the screen of that origin, as the user would be editing it there.
     void EditOn(int origin) {
@@ -63,7 +68,11 @@ protected:
 
     // Opens the switch window with `texture` from that origin and runs past its opening.
     SwitchEditModeLogic* OpenSwitch(int origin, std::shared_ptr<Texture2D> texture) {
-        SwitchEditModeLogic* logic = SwitchEditModeLogic::Open(*control_, std::move(texture), origin);
+        SwitchEditModeLogic* logic = SwitchEditModeLogic::Open(*control_, texture, origin);
+        if (logic && flatChoice_ != FlatChoice::Scene) {
+            logic->planeEditor = flatChoice_ == FlatChoice::Entry ? flat : nullptr;
+            logic->setEditTexture2D(std::move(texture), origin);
+        }
         Frame(0.35);
         return logic;
     }
@@ -94,5 +103,6 @@ protected:
     MainControlLogic* control_ = nullptr;
     PartModulePair pair_;
     FlatEditorEntry* flat = nullptr;
+    enum class FlatChoice { Scene, Entry, None } flatChoice_ = FlatChoice::Scene;
     std::shared_ptr<Texture2D> skin;
 };
