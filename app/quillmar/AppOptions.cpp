@@ -56,7 +56,7 @@ const ValueOption* FindOption(std::string_view flag) {
     return nullptr;
 }
 
-// The settings file: --settings FILE, else settings.conf in the data folder when it exists.
+// The settings file: --settings FILE, else quillmar.conf in the data folder when it exists.
 std::string DefaultSettingsFile(const std::vector<std::string>& args) {
     std::string dataDir;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -107,7 +107,7 @@ std::string AppOptions::HelpText() {
         "Draw character skins for the block game.\n\n"
         "Options:\n"
         "  -h, --help                 show this help and exit\n"
-        "  --settings FILE            the settings file (default: settings.conf in the data folder)\n";
+        "  --settings FILE            the settings file (default: quillmar.conf in the data folder)\n";
     auto line = [&text](const std::string& left, const std::string& help) {
         std::string padded = "  " + left;
         padded.resize(std::max<std::size_t>(padded.size() + 1, 29), ' ');
@@ -121,6 +121,7 @@ std::string AppOptions::HelpText() {
     line("--sdk-version N", "the device version number reported to the market");
     line("--game-skin-dir DIR", "the game's skin folder");
     line("--game-skin-new-dir DIR", "the game's newer skin folder");
+    line("--ca-file FILE", "one more trusted certificate file for the market's HTTPS");
     text += "\nEvery option also takes the form --option=value.\n";
     return text;
 }

@@ -24,7 +24,7 @@ struct AppOptions {
     std::vector<std::string> warnings;
 
     static constexpr int kDefaultFrames = 30;
-    static constexpr const char* kSettingsFileName = "settings.conf";
+    static constexpr const char* kSettingsFileName = AppSettings::DEFAULT_FILE_NAME;
 
     // `args` without the program name.
     static AppOptions Parse(const std::vector<std::string>& args);

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/quillmar/StartupScene.h"
+#include "engine/SkinToolsForScenes.h"
 #include "platform/device/DesktopAndroidSide.h"
 #include "platform/device/GalleryPicker.h"
 #include "platform/device/Permission.h"
@@ -23,14 +23,20 @@
 #include "platform/render/WindowInput.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/RealClock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/ClickSound.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UiStage.h"
+#include "platform/web/WebClient.h"
+#include "shell/EditorScene.h"
+#include "shell/EditorSound.h"
+#include "shell/ExceptionHandler.h"
 #include "shell/common/AndroidBridge.h"
 #include "shell/common/Config.h"
 
@@ -67,6 +73,13 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     options.settings.Apply();
     Permission::SetDeniedFromText(options.deniedPermissions);
     Runtime::Reset(std::make_shared<RealClock>());
+    // Errors reach their log files (and the work is saved) in every scene, so the handler is kept
+    // across scene loads; made after the reset, which would destroy it.
+    GameObject* handler = GameObject::Create("ExceptionHandler");
+    Object::DontDestroyOnLoad(handler);
+    handler->AddComponent<ExceptionHandler>();
+    if (!options.settings.caFile.empty()) WebClient::SetExtraCaFile(options.settings.caFile);
+    SkinToolsForScenes::RegisterSceneComposer();
 
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(kAppName);
@@ -100,11 +113,13 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     Application::SetOpenUrlHandler(OpenWebAddress);
     QObject::connect(window_.get(), &QWindow::widthChanged, [this] { RememberWindowSize(); });
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
-    StartupScene::Register();
+    EditorSound::SetPlayer([] { ClickSound::instance().click(); });
+    EditorScene::Register(TemplateFolders());
 }
 
 QuillmarApp::~QuillmarApp() {
     Runtime::SetInputHook(nullptr);
+    EditorSound::SetPlayer(nullptr);
     AndroidBridge::SetSide(nullptr);
     Application::SetQuitHandler(nullptr);
     Application::SetOpenUrlHandler(nullptr);
@@ -115,6 +130,12 @@ QuillmarApp::~QuillmarApp() {
     UIRoot::inst().RemoveChildren();
     stage_.reset();
     window_.reset();
+}
+
+std::vector<std::string> QuillmarApp::TemplateFolders() {
+    // Beside the executable (copied there by the build), then the source tree's own folder.
+    return {(QCoreApplication::applicationDirPath() + "/templates").toStdString(),
+            QUILLMAR_TEMPLATE_SOURCE_DIR};
 }
 
 void QuillmarApp::RestoreWindowSize() {
@@ -136,7 +157,7 @@ void QuillmarApp::RememberWindowSize() {
 
 bool QuillmarApp::StartScene() {
     if (options_.switchMark) Config::SCENES_SWITCH_MARK = *options_.switchMark;
-    const std::string scene = options_.scene.empty() ? StartupScene::kStartScene : options_.scene;
+    const std::string scene = options_.scene.empty() ? Config::SCENE_SKIN_EDIT : options_.scene;
     if (!SceneManager::HasScene(scene)) {
         std::fprintf(stderr, "quillmar: unknown scene '%s'\n", scene.c_str());
         return false;

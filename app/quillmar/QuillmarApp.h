@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -39,6 +41,8 @@ public:
     // Application::OpenURL opens only these in the desktop's browser: an address from outside (a
     // setting, a market answer) must not start other programs through file: or custom schemes.
     static bool IsWebAddress(const std::string& address);
+    // Where the template skin PNGs are looked up, in order.
+    static std::vector<std::string> TemplateFolders();
 
 private:
     bool StartScene();

@@ -2,9 +2,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -13,9 +13,12 @@
 #include "RenderTestWindow.h"
 #include "app/quillmar/QuillmarApp.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/ui/UIButton.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
+#include "shell/ExceptionHandler.h"
+#include "shell/MainControlLogic.h"
+#include "shell/common/Config.h"
 
 namespace {
 
@@ -54,34 +57,42 @@ private:
     QElapsedTimer clock_;
 };
 
-void Click(QQuickWindow* window, QPointF at) {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &event);
+// The scene's background (the camera's clear colour).
+constexpr int kBackground[3] = {0x3A, 0x3F, 0x4B};
+
+bool DiffersFromBackground(QRgb pixel) {
+    const int channels[3] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(channels[i] - kBackground[i]) > 16) return true;
     }
+    return false;
 }
 
-// The centre of a control of the top window, in window coordinates.
-QPointF ControlCentre(const char* name) {
-    UIComponent* top = UIRoot::inst().topWindow();
-    UIObject* control = top ? top->GetChild(name) : nullptr;
-    if (!control) return {};
-    const float scale = UIRoot::inst().scale();
-    return QPointF((control->rootX() + control->width() / 2) * scale,
-                   (control->rootY() + control->height() / 2) * scale);
-}
-
-bool BoxColoursAtCentre(QQuickWindow* window) {
+// The middle of the window, where the editor's start screen shows the skin.
+QRgb MiddlePixel(QQuickWindow* window) {
     const QImage image = window->grabWindow();
-    const QRgb middle = image.pixel(image.width() / 2, image.height() * 21 / 40);
-    return qRed(middle) > 150 && qRed(middle) > qBlue(middle) + 60;
+    return image.pixel(image.width() / 2, image.height() / 2);
 }
 
-// The app in this process: a real click on "Start drawing" reaches the button (not the view), the
-// window closes and the turning box shows; a tap on the view brings the window back; closing the
-// window ends the run cleanly with the preferences written.
-TEST(QuillmarAppInProcessTest, StartDrawingShowsTheBoxAndClosingTheWindowEndsCleanly) {
+// The editor scene is loaded (its controller is there) and shows a screen: the main panel (the
+// flat editor) or a window (the 3D editor).
+bool EditorScreenShown() {
+    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
+    const UIRoot& root = UIRoot::inst();
+    return controller && controller->GetComponent<MainControlLogic>() &&
+           (root.layerContent(UILayer::MainPanel) || root.topWindow());
+}
+
+ExceptionHandler* KeptExceptionHandler() {
+    GameObject* object = GameObject::Find("ExceptionHandler");
+    return object ? object->GetComponent<ExceptionHandler>() : nullptr;
+}
+
+// The app in this process starts the editor scene: its start screen opens with the template skin
+// in the middle of the window (not the scene's background there), the error handler
+// made at start-up is still registered after the scene load, and closing the window ends the run
+// cleanly with the preferences written.
+TEST(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     RenderTestApp();
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess";
@@ -91,25 +102,29 @@ TEST(QuillmarAppInProcessTest, StartDrawingShowsTheBoxAndClosingTheWindowEndsCle
     ASSERT_TRUE(options.errors.empty());
     int exitCode = -1;
     std::string failed;
+    bool handlerKept = false;
+    QRgb middle = 0;
     {
         QuillmarApp app(options);
         QQuickWindow* window = app.window();
-        auto welcomeOnTop = [] {
-            UIComponent* top = UIRoot::inst().topWindow();
-            return top && top->GetButton("btnStart") != nullptr;
-        };
         Script script({
-            {"welcome shown", [&] { return window->isExposed() && welcomeOnTop(); },
-             [&] { Click(window, ControlCentre("btnStart")); }},
-            {"welcome closed, box shown",
-             [&] { return UIRoot::inst().numChildren() == 0 && BoxColoursAtCentre(window); },
-             [&] { Click(window, QPointF(window->width() / 2.0, window->height() * 0.52)); }},
-            {"welcome back after a tap", welcomeOnTop, [&] { window->close(); }},
+            {"editor screen shown", [&] { return window->isExposed() && EditorScreenShown(); },
+             [&] {
+                 ExceptionHandler* handler = KeptExceptionHandler();
+                 handlerKept = handler && handler->registered();
+             }},
+            {"character drawn in the middle",
+             [&] {
+                 middle = MiddlePixel(window);
+                 return DiffersFromBackground(middle);
+             },
+             [&] { window->close(); }},
         });
         exitCode = app.Run();
         failed = script.failed;
     }
-    EXPECT_EQ(failed, "") << "stuck at this step";
+    EXPECT_EQ(failed, "") << "stuck at this step; middle pixel " << std::hex << middle;
+    EXPECT_TRUE(handlerKept) << "the error handler lives across the scene load";
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(QFile::exists(root + "/data/" + PlayerPrefs::kFileName));
     UIRoot::inst().RemoveChildren();

@@ -1,6 +1,9 @@
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -63,7 +66,7 @@ TEST_F(QuillmarAppTest, HelpListsTheOptionsAndExitsWithZero) {
     const AppRun run = RunApp({"--help"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* option : {"--data-dir", "--cache-dir", "--settings", "--scene", "--switch-mark",
-                               "--screenshot", "--frames", "--host", "--deny-permissions"}) {
+                               "--screenshot", "--frames", "--host", "--deny-permissions", "--ca-file"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -111,18 +114,31 @@ TEST_F(QuillmarAppTest, TheWindowComesBackAtItsRememberedSize) {
     EXPECT_EQ(shot.texture->height(), 640);
 }
 
-TEST_F(QuillmarAppTest, TheSwitchMarkOpensTheStandInSceneOnTheTurningBox) {
+TEST_F(QuillmarAppTest, TheEditorSceneShowsTheSkinInTheMiddleOfTheWindow) {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const AppRun run = RunApp(ScreenshotArgs() + QStringList{"--switch-mark", "1"});
+    const AppRun run = RunApp(ScreenshotArgs(40));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngDecodeResult shot = PngCodec::Load(Shot());
     ASSERT_TRUE(shot.texture) << shot.error;
-    // The scene's background at a corner, the box's amber and skin tones in the middle.
-    const Color32 corner = shot.texture->GetPixel32(5, 5);
-    EXPECT_EQ(corner, (Color32{0x3A, 0x3F, 0x4B, 0xFF}));
-    const Color32 middle = shot.texture->GetPixel32(225, 420);
-    EXPECT_GT(middle.r, 150) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
-    EXPECT_GT(middle.r, middle.b + 60);
+    // The camera's clear colour is the background; the start screen shows the skin in the middle.
+    const Color32 background{0x3A, 0x3F, 0x4B, 0xFF};
+    const Color32 middle = shot.texture->GetPixel32(shot.texture->width() / 2, shot.texture->height() / 2);
+    const int difference = std::abs(middle.r - background.r) + std::abs(middle.g - background.g) +
+                           std::abs(middle.b - background.b);
+    EXPECT_GT(difference, 24) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
+}
+
+// The built executable finds the template skins beside it, the same files as in the source tree.
+TEST(QuillmarAppBuildTest, TheTemplateSkinsAreCopiedBesideTheExecutable) {
+    const QString beside = QFileInfo(QUILLMAR_APP_PATH).absolutePath() + "/templates/";
+    const QString source = QString(QUILLMAR_SOURCE_DIR) + "/assets/templates/";
+    for (const char* name : {"steve_64.png", "alex_64.png", "steve_128.png", "alex_128.png"}) {
+        QFile copied(beside + name);
+        QFile original(source + name);
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly)) << name;
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(copied.readAll(), original.readAll()) << name;
+    }
 }
 
 }  // namespace
