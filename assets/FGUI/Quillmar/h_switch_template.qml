@@ -94,6 +94,7 @@ CardDialog {
                 anchors.centerIn: parent
                 visible: !choice.selected
                 name: "chevron"
+                rotation: -90
                 tint: Theme.textSecondary
             }
         }
@@ -109,18 +110,18 @@ CardDialog {
         objectName: "btnEdit3D"
         iconName: "model3d"
         title: "3D editor"
-        caption: "Paint on the whole character"
+        caption: "The whole character"
     }
     EditorChoice {
         objectName: "btnEditPlane"
         iconName: "checker"
         title: "Flat editor"
-        caption: "Paint one face at a time, pixel by pixel"
+        caption: "One face at a time, cell by cell"
     }
     EditorChoice {
         objectName: "btnEditPart"
         iconName: "parts"
         title: "Body part editor"
-        caption: "Paint one body part in 3D"
+        caption: "One body part at a time"
     }
 }
