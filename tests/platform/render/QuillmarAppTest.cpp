@@ -24,10 +24,11 @@ struct AppRun {
 // Runs the real `quillmar` executable (on the test's X display) and waits for it.
 AppRun RunApp(const QStringList& arguments) {
     QProcess process;
-    // A real window on the display; leaks inside the GL and X libraries are not the app's.
+    // A real window on the display. A sanitizer build of the app turns leak reports off itself,
+    // so a clean close exits with 0 here as it does for a user.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    environment.remove("ASAN_OPTIONS");
     process.setProcessEnvironment(environment);
     process.start(QUILLMAR_APP_PATH, arguments);
     AppRun run;
