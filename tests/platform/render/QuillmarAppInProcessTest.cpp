@@ -16,8 +16,10 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/web/WebClient.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MainControlLogic.h"
+#include "shell/common/CommonUtils.h"
 #include "shell/common/Config.h"
 
 namespace {
@@ -128,6 +130,37 @@ TEST(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) 
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(QFile::exists(root + "/data/" + PlayerPrefs::kFileName));
     UIRoot::inst().RemoveChildren();
+}
+
+// Start-up hands the installation's certificate file to the web layer (only when one is named) and
+// the scene preview's composer to the shared utilities.
+TEST(QuillmarAppInProcessTest, StartUpHandsOverTheCertificateFileAndTheSceneComposer) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderTestApp();
+    const std::string root = std::string(QUILLMAR_TEST_TMP) + "/startup";
+    struct Case {
+        std::vector<std::string> extra;
+        std::string caFile;
+    };
+    const Case cases[] = {
+        {{"--ca-file", root + "/market-ca.pem"}, root + "/market-ca.pem"},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        WebClient::SetExtraCaFile("left over");
+        CommonUtils::SetSceneComposer(nullptr);
+        std::vector<std::string> args = {"--data-dir", root + "/data", "--cache-dir", root + "/cache"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const AppOptions options = AppOptions::Parse(args);
+        ASSERT_TRUE(options.errors.empty());
+        {
+            QuillmarApp app(options);
+            EXPECT_EQ(WebClient::extraCaFile(), c.caFile.empty() ? "left over" : c.caFile);
+            EXPECT_TRUE(CommonUtils::HasSceneComposer());
+        }
+        UIRoot::inst().RemoveChildren();
+    }
+    WebClient::SetExtraCaFile("");
 }
 
 TEST(QuillmarAppInProcessTest, OnlyWebAddressesAreOpened) {
