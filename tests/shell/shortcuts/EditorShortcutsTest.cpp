@@ -34,6 +34,14 @@ protected:
         EditorSceneFixture::TearDown();
     }
 
+    // Loads the editor scene with the 3D editor open on a plain skin.
+    void Load3DEditor() {
+        Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
+        Config::CURRENT_3D_SKIN = SolidSkin(64, Color32{200, 150, 100, 255});
+        LoadEditor();
+        ASSERT_EQ(TopName(), Config::THREE_D_ACTIVITY);
+    }
+
     // Presses a key now; no time passes.
     static bool Press(const KeyEvent& key) { return EditorShortcuts::HandleKey(key); }
     // Presses a key and lets a frame run past the fast-click time.
@@ -52,7 +60,7 @@ protected:
 };
 
 TEST_F(EditorShortcutsTest, CtrlZUndoesExactlyOneStepAndBothRedoChordsRedoIt) {
-    LoadEditor();
+    Load3DEditor();
     const Color32 before = PixelAt(11, 50);
     PaintStep(10, Color{0, 0, 1, 1});
     PaintStep(11, Color{0, 1, 0, 1});
@@ -73,7 +81,7 @@ TEST_F(EditorShortcutsTest, CtrlZUndoesExactlyOneStepAndBothRedoChordsRedoIt) {
 }
 
 TEST_F(EditorShortcutsTest, UndoKeepsTheButtonsColourPanelGuard) {
-    LoadEditor();
+    Load3DEditor();
     PaintStep(10, Color{0, 0, 1, 1});
     const Color32 painted = PixelAt(10, 50);
 
@@ -86,7 +94,7 @@ TEST_F(EditorShortcutsTest, UndoKeepsTheButtonsColourPanelGuard) {
 }
 
 TEST_F(EditorShortcutsTest, SaveKeepsTheButtonsFastClickGuard) {
-    LoadEditor();
+    Load3DEditor();
     Frame(0.35);
     ASSERT_TRUE(Press(Key(KeyCode::S, true)));
     EXPECT_EQ(Config::EXPORT_EDIT_SKIN, view()->GetTexture2D()) << "the save button's handler ran";
@@ -112,7 +120,7 @@ class ToolKeyTest : public EditorShortcutsTest, public ::testing::WithParamInter
 
 TEST_P(ToolKeyTest, SelectsExactlyThatToolOfTheRadioGroup) {
     const ToolKeyCase& p = GetParam();
-    LoadEditor();
+    Load3DEditor();
     // Start from another tool so the key has to change the selection.
     Click(Button3D(std::string(p.button) == "btnGetColor" ? "btnFillColor" : "btnGetColor"));
     ASSERT_FALSE(*p.flag);
@@ -144,7 +152,7 @@ class SizeKeyTest : public EditorShortcutsTest, public ::testing::WithParamInter
 
 TEST_P(SizeKeyTest, SetsTheSizeOfTheSelectedTool) {
     const SizeKeyCase& p = GetParam();
-    LoadEditor();
+    Load3DEditor();
     Click(Button3D(p.tool));
     // Another size first, so every key has to move it.
     PressAndWait(Key(p.key == KeyCode::Alpha2 ? KeyCode::Alpha3 : KeyCode::Alpha2));
@@ -166,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(EditorShortcutsTest, ASizeKeyLeavesTheOtherBarsAndDoesNothingForTheFill) {
-    LoadEditor();
+    Load3DEditor();
     PressAndWait(Key(KeyCode::Alpha3));
     EXPECT_EQ(Config::PAINT_SIZE, 9);
     EXPECT_EQ(Config::CLEAR_SIZE, 1) << "the eraser's bar keeps its size";
@@ -177,7 +185,7 @@ TEST_F(EditorShortcutsTest, ASizeKeyLeavesTheOtherBarsAndDoesNothingForTheFill) 
 }
 
 TEST_F(EditorShortcutsTest, LSwitchesTheLayerBackAndForth) {
-    LoadEditor();
+    Load3DEditor();
     const bool start = Config::IS_DRAW_SKIN_3D;
     EXPECT_TRUE(PressAndWait(Key(KeyCode::L)));
     EXPECT_EQ(Config::IS_DRAW_SKIN_3D, !start);
@@ -187,7 +195,7 @@ TEST_F(EditorShortcutsTest, LSwitchesTheLayerBackAndForth) {
 }
 
 TEST_F(EditorShortcutsTest, AHeldKeyRepeatsUndoButNotATool) {
-    LoadEditor();
+    Load3DEditor();
     const Color32 before = PixelAt(10, 50);
     PaintStep(10, Color{0, 0, 1, 1});
     PaintStep(10, Color{0, 1, 0, 1});
@@ -204,7 +212,7 @@ TEST_F(EditorShortcutsTest, AHeldKeyRepeatsUndoButNotATool) {
 }
 
 TEST_F(EditorShortcutsTest, ADialogOnTopTakesNoShortcutButEscapeClosesIt) {
-    LoadEditor();
+    Load3DEditor();
     Click(Button3D("btnSetting"));
     ASSERT_EQ(TopName(), Config::SETTING);
 
@@ -222,7 +230,7 @@ TEST_F(EditorShortcutsTest, ADialogOnTopTakesNoShortcutButEscapeClosesIt) {
 }
 
 TEST_F(EditorShortcutsTest, TheColourPanelTakesNoShortcutAndEscapeClosesIt) {
-    LoadEditor();
+    Load3DEditor();
     Click(Button3D("colorDisk"));
     Settle();
     ASSERT_NE(UIRoot::inst().layerContent(UILayer::ColorSelector), nullptr);
@@ -240,7 +248,7 @@ TEST_F(EditorShortcutsTest, TheColourPanelTakesNoShortcutAndEscapeClosesIt) {
 }
 
 TEST_F(EditorShortcutsTest, TheBodyPartEditorTakesTheSameKeys) {
-    LoadEditor();
+    Load3DEditor();
     Config::CURRENT_3D_PART_SKIN = SolidSkin(64, Color32{200, 150, 100, 255});
     control()->HideAll();
     ASSERT_NE(ThreeDPartsActivityLogic::Open(*control()), nullptr);
@@ -289,7 +297,7 @@ TEST_F(EditorShortcutsTest, WithoutAnyScreenAKeyDoesNothing) {
 // --- Real key presses through the Qt window ---
 
 TEST_F(EditorShortcutsTest, ARealCtrlZOnTheWindowReachesTheUndoButton) {
-    LoadEditor();
+    Load3DEditor();
     new WindowInput(window.get());  // owned by the window
     EditorShortcuts::Install();
     const Color32 before = PixelAt(10, 50);
