@@ -1,29 +1,14 @@
 #include "views3d/PartModuleDrawLogic.h"
 
-#include <cmath>
 #include <string>
 
-#include "platform/input/Input.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/Material.h"
-#include "platform/scene/MeshCollider.h"
-#include "platform/scene/Physics.h"
-#include "platform/scene/Renderer.h"
 #include "shell/common/Config.h"
 #include "views3d/ModelPaintTool.h"
 
 namespace {
-
-constexpr float kLineStep64 = 0.002f;
-constexpr float kLineStep128 = 0.0008f;
-
-// Rounds to four decimal places in double precision, ties to even (the current rounding mode).
-float roundTo4(float value) {
-    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10000.0) / 10000.0);
-}
 
 void setActive(GameObject* go, bool active) {
     if (go) go->SetActive(active);
@@ -37,75 +22,12 @@ const PartModuleDrawLogic::PartRow* PartModuleDrawLogic::FindPartRow(int value) 
     return nullptr;
 }
 
-void PartModuleDrawLogic::findPartObjects() {
-    SkinModelView::findPartObjects();
-    static constexpr std::array<const char*, 6> kBoxNames = {"BoxHead",    "BoxBody",    "BoxRightArm",
-                                                             "BoxLeftArm", "BoxLeftLeg", "BoxRightLeg"};
-    const std::array<GameObject**, 6> fields = {&BoxHead,    &BoxBody,    &BoxRightArm,
-                                                &BoxLeftArm, &BoxLeftLeg, &BoxRightLeg};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!*fields[i]) *fields[i] = findDescendant(kBoxNames[i]);
-    }
-}
-
-void PartModuleDrawLogic::Start() {
-    findHost();
-    mainCamera = Camera::main();
-    loadMaterials();
-}
-
-void PartModuleDrawLogic::findHost() {
-    if (GameObject* host = GameObject::Find(Config::MAIN_ACTIVITY))
-        mainControl = host->GetComponent<EditorViewHost>();
-}
-
 // --- Binding ---
 
 void PartModuleDrawLogic::setTextutreSkin(std::shared_ptr<Texture2D> texture) {
-    mTexture2D = std::move(texture);
-    if (acceptSize(mTexture2D)) {
-        bindAtSize();
-        skinTools = std::make_unique<SkinTools>(mTexture2D);
-    }
-    Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
-    Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
+    bindWithEngine(std::move(texture));
     Config::MODULE_PART_CURRENT_SCALE = static_cast<float>(Config::MIN_PART_SCALE);
-    refreshMeshState();
-}
-
-std::shared_ptr<Texture2D> PartModuleDrawLogic::GetTexture2D() const {
-    return headTexture();
-}
-
-// --- Grid lines ---
-
-void PartModuleDrawLogic::setGridWidths(float width1, float width2) {
-    for (int i = 0; i < 12; ++i) {
-        Renderer* renderer = partRenderer(i);
-        if (!renderer) continue;
-        renderer->SetFloat("_Width1", width1);
-        renderer->SetFloat("_Width2", width2);
-    }
-}
-
-void PartModuleDrawLogic::refreshMeshState() {
-    if (!meshRender64_Head() || !meshRender128_Head()) loadMaterials();
-    if (!Config::IS_SHOW_MESH) {
-        setGridWidths(Material::kNoGridLine, Material::kNoGridLine);
-        return;
-    }
-    if (!mTexture2D) return;
-    if (mTexture2D->width() == 64) {
-        setGridWidths(Config::MeshLineWidth64, Material::kNoGridLine);
-    } else {
-        setGridWidths(Config::MeshLineWidth64, Config::MeshLineWidth128);
-    }
-}
-
-void PartModuleDrawLogic::restoreGridWidths() {
-    Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
-    Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
-    refreshMeshState();
+    restoreGridWidths();
 }
 
 // --- Visibility ---
@@ -164,18 +86,7 @@ void PartModuleDrawLogic::toBig() {
     if (root->localScale().x >= static_cast<float>(Config::MAX_PART_SCALE)) return;
     root->SetLocalScale(root->localScale() + Vector3(kZoomStep));
     Config::MODULE_PART_CURRENT_SCALE = root->localScale().x;
-    if (Config::MeshLineWidth64 > Config::MinMeshLineWidth64) {
-        Config::MeshLineWidth64 = Config::MeshLineWidth64 - kLineStep64;
-        bigChange = true;
-    }
-    if (Config::MeshLineWidth128 > Config::MinMeshLineWidth128) {
-        Config::MeshLineWidth128 = roundTo4(Config::MeshLineWidth128 - kLineStep128);
-        bigChange = true;
-    }
-    if (bigChange) {
-        bigChange = false;
-        refreshMeshState();
-    }
+    narrowGridLines();
 }
 
 void PartModuleDrawLogic::toSmall() {
@@ -183,76 +94,26 @@ void PartModuleDrawLogic::toSmall() {
     if (root->localScale().x <= static_cast<float>(Config::MIN_PART_SCALE)) return;
     root->SetLocalScale(root->localScale() - Vector3(kZoomStep));
     Config::MODULE_PART_CURRENT_SCALE = root->localScale().x;
-    if (Config::MeshLineWidth64 < Config::MaxMeshLineWidth64) {
-        Config::MeshLineWidth64 = Config::MeshLineWidth64 + kLineStep64;
-        smallChange = true;
-    }
-    if (Config::MeshLineWidth128 < Config::MaxMeshLineWidth128) {
-        Config::MeshLineWidth128 = roundTo4(Config::MeshLineWidth128 + kLineStep128);
-        smallChange = true;
-    }
-    if (smallChange) {
-        smallChange = false;
-        refreshMeshState();
-    }
-}
-
-// --- History ---
-
-void PartModuleDrawLogic::lastStep() {
-    if (skinTools) skinTools->lastStep();
-}
-
-void PartModuleDrawLogic::nextStep() {
-    if (skinTools) skinTools->nextStep();
-}
-
-void PartModuleDrawLogic::onEndLonePressed() {
-    if (skinTools) skinTools->saveOperationToStack();
+    widenGridLines();
 }
 
 // --- Painting ---
-
-bool PartModuleDrawLogic::castFrom(Vector2 screenPoint, RaycastHit& result) const {
-    if (!mainCamera) return false;
-    return Physics::Raycast(mainCamera->ScreenPointToRay(screenPoint), result);
-}
 
 Color PartModuleDrawLogic::GetColorTool(Vector2 uv) const {
     if (!mTexture2D) return TransparentColor;
     const Vector2 p = ModelPaintTool::HitPoint(uv, mTexture2D->width(), mTexture2D->height());
     Debug::Log("part colour picker: uv (" + std::to_string(uv.x) + ", " + std::to_string(uv.y) +
                "), texel (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
-    return mTexture2D->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    return texelAt(uv);
 }
 
 void PartModuleDrawLogic::pickColor(Vector2 uv) {
     paintColor = GetColorTool(uv);
     if (!mainControl) findHost();
-    if (!mainControl) return;
-    activityLogic = mainControl->quickColorTarget(Config::THREE_D_PART_ACTIVITY);
-    if (activityLogic) activityLogic->setQuickColor(paintColor);
+    sendQuickColor(Config::THREE_D_PART_ACTIVITY);
 }
 
 void PartModuleDrawLogic::DrawModulePart(bool isTap) {
-    if (!mainCamera) mainCamera = Camera::main();
-    RaycastHit pointerHit;
-    if (!castFrom(Vector2(Input::mousePosition()), pointerHit)) return;
-    if (Input::touchCount() == 0) return;
-    if (!castFrom(Input::GetTouch(0).position, hit)) return;
-
     // Unlike the whole model, a disabled renderer of the shown part is still painted.
-    Renderer* renderer = hit.gameObject ? hit.gameObject->GetComponent<Renderer>() : nullptr;
-    if (!renderer) return;
-    const std::shared_ptr<Material>& material = renderer->sharedMaterial();
-    if (!material || !material->mainTexture()) return;
-    if (!dynamic_cast<MeshCollider*>(hit.collider)) return;
-    if (!mTexture2D || !skinTools) return;
-
-    const Vector2 uv = hit.textureCoord;
-    const Vector2 point = ModelPaintTool::HitPoint(uv, mTexture2D->width(), mTexture2D->height());
-    const ModelToolState tools = ModelToolState::ModulePart();
-    ModelPaintTool::Paint(*skinTools, tools, hit.gameObject->tag(), point, paintColor);
-    if (tools.getColor) pickColor(uv);
-    if (isTap) skinTools->saveOperationToStack();
+    paintAtTouch(isTap, ModelToolState::ModulePart(), true);
 }

@@ -3,15 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "engine/SkinTools.h"
 #include "flat/PlaneModuleHost.h"
 #include "platform/math/Color.h"
 #include "platform/math/MathTypes.h"
-#include "platform/scene/RaycastHit.h"
+#include "views3d/EditableModelView.h"
 #include "views3d/EditorViewHost.h"
-#include "views3d/SkinModelView.h"
-
-class Camera;
 
 // One body-part model of the editor scene (the Steve object "StevePartModule" or the Alex object
 // "AlexPartModule"): the skin being edited on the twelve part meshes, of which one body part is
@@ -21,7 +17,7 @@ class Camera;
 // Scene structure as for the whole model: a parent object (pitch and position) > the model root
 // carrying this view (yaw and zoom) > the twelve part meshes and the six box objects. The flat
 // editor's part chooser drives it as a PlanePartModuleView.
-class PartModuleDrawLogic : public SkinModelView, public PartModulePainter, public PlanePartModuleView {
+class PartModuleDrawLogic : public EditableModelView, public PartModulePainter, public PlanePartModuleView {
 public:
     // The part a value of Config::CURRENT_SHOW_PLANE_PART names, with its three objects as indices
     // into partMeshes() and boxes().
@@ -48,39 +44,16 @@ public:
     // One zoom step on each axis.
     static constexpr float kZoomStep = 2.0f;
 
-    PartModuleDrawLogic() : SkinModelView(MaterialFamily::Editable) {}
-
-    // The box objects of the overlay mode; looked up by name among the descendants when left null.
-    GameObject* BoxHead = nullptr;
-    GameObject* BoxBody = nullptr;
-    GameObject* BoxRightArm = nullptr;
-    GameObject* BoxLeftArm = nullptr;
-    GameObject* BoxLeftLeg = nullptr;
-    GameObject* BoxRightLeg = nullptr;
-
-    Camera* mainCamera = nullptr;
-    Color paintColor{1, 0, 0, 1};
-    Color TransparentColor{0, 0, 0, 0};
-    std::unique_ptr<SkinTools> skinTools;
-    EditorViewHost* mainControl = nullptr;
-    QuickColorTarget* activityLogic = nullptr;
-    RaycastHit hit;
-    bool bigChange = false;
-    bool smallChange = false;
+    PartModuleDrawLogic() = default;
 
     // Binds the skin texture (64 or 128 pixels wide; other widths are kept but bound to nothing).
     // Every bind makes a new painting engine, restores the grid widths and the zoom mark to 40.
     void setTextutreSkin(std::shared_ptr<Texture2D> texture);
-    std::shared_ptr<Texture2D> GetTexture2D() const;
-    void refreshMeshState();
-    void lastStep();
-    void nextStep();
-    void setPaintColor(const Color& color) { paintColor = color; }
 
     // Paints at touch 0 with the body-part screen's tool; a tap is one undo step at once, a frame
     // of a held stroke stays open until onEndLonePressed.
     void DrawModulePart(bool isTap) override;
-    void onEndLonePressed() override;
+    void onEndLonePressed() override { EditableModelView::onEndLonePressed(); }
     // The texel under the texture coordinate; the coordinate and the texel position go to the log.
     Color GetColorTool(Vector2 uv) const;
 
@@ -95,19 +68,9 @@ public:
     void toBig();
     void toSmall();
 
-    std::array<GameObject*, 6> boxes() const {
-        return {BoxHead, BoxBody, BoxRightArm, BoxLeftArm, BoxLeftLeg, BoxRightLeg};
-    }
-
 protected:
-    void Start() override;
-    void findPartObjects() override;
+    void pickColor(Vector2 uv) override;
 
 private:
-    void findHost();
-    void setGridWidths(float width1, float width2);
     void restPose(bool alsoLocalRotation);
-    void restoreGridWidths();
-    bool castFrom(Vector2 screenPoint, RaycastHit& result) const;
-    void pickColor(Vector2 uv);
 };
