@@ -6,9 +6,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
-#include "platform/ui/UITransition.h"
 #include "shell/common/Config.h"
-#include "views3d/ThreeDClickGuard.h"
 
 namespace {
 using Self = ModulePartsPlaneLogic;
@@ -43,10 +41,6 @@ const UIContract& ModulePartsPlaneLogic::Contract() {
     return contract;
 }
 
-void ModulePartsPlaneLogic::Awake() {
-    RegisterInvokable("hideWindow", [this] { hideWindow(); });
-}
-
 void ModulePartsPlaneLogic::Start() {
     if (!mainControl) lookUp();
     ResetSelected();
@@ -66,18 +60,7 @@ void ModulePartsPlaneLogic::lookUp() {
     modulePartsPlane = mainControl->getGComponentByName(Config::MODULE_PARTS_PLANE).get();
     if (!modulePartsPlane) return;
     for (const auto& row : kParts) this->*row.field = modulePartsPlane->GetButton(row.name);
-    btnOk = modulePartsPlane->GetButton("btnOk");
-    btnCancel = modulePartsPlane->GetButton("btnCancel");
-    btnClose = modulePartsPlane->GetButton("btnClose");
-    closeAnimation = modulePartsPlane->GetTransition("quit");
-
-    const auto bind = [](UIButton* button, const char* name, auto action) {
-        if (button)
-            button->onClick.Add([name, action] { ThreeDClickGuard::Run(name, ClickGuard::None, action); });
-    };
-    bind(btnClose, "btnClose", [this] { onCloseOrCancel(); });
-    bind(btnCancel, "btnCancel", [this] { onCloseOrCancel(); });
-    bind(btnOk, "btnOk", [this] { onOk(); });
+    bindWindowButtons(*modulePartsPlane);
 }
 
 void ModulePartsPlaneLogic::ResetSelected() {
@@ -95,11 +78,6 @@ void ModulePartsPlaneLogic::ResetSelected() {
     if (chosen) chosen->SetSelected(true);
 }
 
-void ModulePartsPlaneLogic::onCloseOrCancel() {
-    ResetSelected();
-    close();
-}
-
 void ModulePartsPlaneLogic::onOk() {
     for (const auto& row : kParts) {
         UIButton* button = this->*row.field;
@@ -115,11 +93,6 @@ void ModulePartsPlaneLogic::onOk() {
     }
     PlanePartModuleView* partView = Config::IS_STEVE_SKIN ? SteveModuleDrawLogic : AlexModuleDrawLogic;
     if (partView) partView->ModulePartDrawShowOrHide();
-}
-
-void ModulePartsPlaneLogic::close() {
-    if (closeAnimation) closeAnimation->Play();
-    Invoke("hideWindow", kCloseDelay);
 }
 
 void ModulePartsPlaneLogic::hideWindow() {

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "platform/runtime/Behaviour.h"
 #include "platform/ui/UIContract.h"
+#include "views3d/PartsWindowLogic.h"
 
 class PlaneModuleHost;
 class PlaneModuleRefreshLogic;
 class PlanePartModuleView;
 class UIButton;
 class UIComponent;
-class UITransition;
 
 // The body-part chooser "h_HideShowBodyParts_Flat" of the flat editor and the body-part editor:
 // six radio buttons, one per body part. OK makes the chosen part Config::CURRENT_SHOW_PLANE_PART
 // and shows it on the screen that opened the window; Close and Cancel drop the choice.
-class ModulePartsPlaneLogic : public MonoBehaviour {
+class ModulePartsPlaneLogic : public PartsWindowLogic {
 public:
-    // Seconds between the start of the "quit" transition and taking the window off the UI root.
-    static constexpr float kCloseDelay = 0.3f;
-
     PlaneModuleHost* mainControl = nullptr;
     UIComponent* modulePartsPlane = nullptr;
     UIButton* btnHead = nullptr;
@@ -26,10 +22,6 @@ public:
     UIButton* btnRightArm = nullptr;
     UIButton* btnLeftLeg = nullptr;
     UIButton* btnRightLed = nullptr;
-    UIButton* btnOk = nullptr;
-    UIButton* btnCancel = nullptr;
-    UIButton* btnClose = nullptr;
-    UITransition* closeAnimation = nullptr;
     PlaneModuleRefreshLogic* StevePlaneModuleRefreshLogic = nullptr;
     PlaneModuleRefreshLogic* AlexPlaneModuleRefreshLogic = nullptr;
     PlanePartModuleView* SteveModuleDrawLogic = nullptr;
@@ -40,17 +32,14 @@ public:
     static const UIContract& Contract();
 
     // Selects the radio button of Config::CURRENT_SHOW_PLANE_PART (none for a number outside 1..6).
-    void ResetSelected();
+    void ResetSelected() override;
     void isPlaneDraw(bool isPlaneDrawing) { isDrawingPlane = isPlaneDrawing; }
 
 protected:
-    void Awake() override;
     void Start() override;
+    void onOk() override;
+    void hideWindow() override;
 
 private:
     void lookUp();
-    void onOk();
-    void onCloseOrCancel();
-    void close();
-    void hideWindow();
 };

@@ -4,9 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
-#include "platform/ui/UITransition.h"
 #include "shell/common/Config.h"
-#include "views3d/ThreeDClickGuard.h"
 #include "views3d/ThreeDScreenHost.h"
 
 namespace {
@@ -45,10 +43,6 @@ const UIContract& ModulePartsLogic::Contract() {
     return contract;
 }
 
-void ModulePartsLogic::Awake() {
-    RegisterInvokable("hideWindow", [this] { hideWindow(); });
-}
-
 void ModulePartsLogic::Start() {
     if (!mainControl) lookUp();
 }
@@ -62,19 +56,8 @@ void ModulePartsLogic::lookUp() {
     }
     modulePartsWindow = mainControl->getGComponentByName(Config::MODULE_PARTS).get();
     if (!modulePartsWindow) return;
-    btnClose = modulePartsWindow->GetButton("btnClose");
-    btnOk = modulePartsWindow->GetButton("btnOk");
-    btnCancel = modulePartsWindow->GetButton("btnCancel");
     for (const auto& row : kParts) this->*row.field = modulePartsWindow->GetButton(row.name);
-    closeAnimation = modulePartsWindow->GetTransition("quit");
-
-    const auto bind = [](UIButton* button, const char* name, auto action) {
-        if (button)
-            button->onClick.Add([name, action] { ThreeDClickGuard::Run(name, ClickGuard::None, action); });
-    };
-    bind(btnClose, "btnClose", [this] { onCloseOrCancel(); });
-    bind(btnCancel, "btnCancel", [this] { onCloseOrCancel(); });
-    bind(btnOk, "btnOk", [this] { onOk(); });
+    bindWindowButtons(*modulePartsWindow);
 }
 
 void ModulePartsLogic::ResetSelected() {
@@ -84,22 +67,12 @@ void ModulePartsLogic::ResetSelected() {
     }
 }
 
-void ModulePartsLogic::onCloseOrCancel() {
-    ResetSelected();
-    close();
-}
-
 void ModulePartsLogic::onOk() {
     for (const auto& row : kParts) {
         if (UIButton* button = this->*row.field) shownFlag(row) = !button->selected();
     }
     if (mainControl) mainControl->modulePartShowOrHide();
     close();
-}
-
-void ModulePartsLogic::close() {
-    if (closeAnimation) closeAnimation->Play();
-    Invoke("hideWindow", kCloseDelay);
 }
 
 void ModulePartsLogic::hideWindow() {

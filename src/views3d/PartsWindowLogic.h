@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/runtime/Behaviour.h"
+
+class UIButton;
+class UIComponent;
+class UITransition;
+
+// What the two body-part windows share (the 3D editor's visibility window and the flat editor's part
+// chooser): OK, Cancel and Close buttons, and closing by playing the "quit" transition and taking the
+// window off the UI root a moment later. Close and Cancel put the buttons back as the state is.
+class PartsWindowLogic : public MonoBehaviour {
+public:
+    // Seconds between the start of the "quit" transition and taking the window off the UI root.
+    static constexpr float kCloseDelay = 0.3f;
+
+    UIButton* btnOk = nullptr;
+    UIButton* btnCancel = nullptr;
+    UIButton* btnClose = nullptr;
+    UITransition* closeAnimation = nullptr;
+
+    // Puts the part buttons back as the state they stand for is.
+    virtual void ResetSelected() = 0;
+
+protected:
+    void Awake() override;
+
+    // Finds OK, Cancel, Close and the "quit" transition in the window and binds the three buttons.
+    void bindWindowButtons(UIComponent& window);
+    virtual void onOk() = 0;
+    void onCloseOrCancel();
+    void close();
+    // Takes the window off the UI root.
+    virtual void hideWindow() = 0;
+};
