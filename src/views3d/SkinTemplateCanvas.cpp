@@ -24,6 +24,24 @@ float TemplatePixel::toFront() const {
 SkinTemplateCanvas::SkinTemplateCanvas(Texture2D& texture, bool isSteve)
     : texture_(texture), isSteve_(isSteve), ratio_(SkinLayout::RatioFor(texture.height())) {}
 
+void SkinTemplateCanvas::PaintCharacter(const TemplateCharacterArt& art) {
+    PaintPart("Head", false, art.head);
+    PaintPart("Head", true, art.headCloth);
+    PaintPart("Body", false, art.body);
+    PaintPart("Body", true, art.bodyCloth);
+    for (const char* arm : {"RightArm", "LeftArm"}) {
+        PaintPart(arm, false, art.arm);
+        PaintPart(arm, true, art.armCloth);
+    }
+    // "LeftLeg" is the character's right leg: its outer side is the right side.
+    PaintPart("LeftLeg", false,
+              [&art](const TemplatePixel& p) { return art.leg(p, CharacterBoxFace::RightSide); });
+    PaintPart("RightLeg", false,
+              [&art](const TemplatePixel& p) { return art.leg(p, CharacterBoxFace::LeftSide); });
+    PaintPart("LeftLeg", true, art.legCloth);
+    PaintPart("RightLeg", true, art.legCloth);
+}
+
 void SkinTemplateCanvas::PaintPart(std::string_view tag, bool cloth, const TemplateShader& shader) {
     const CharacterPartInfo* part = CharacterModelLayout::FindPart(isSteve_, tag);
     if (!part) return;

@@ -30,6 +30,18 @@ struct TemplatePixel {
 
 // A shader of the template art: the colour of one face pixel; alpha 0 leaves the pixel transparent.
 using TemplateShader = std::function<Color32(const TemplatePixel&)>;
+// A leg shader, told which side face is the outer side of the leg it paints.
+using TemplateLegShader = std::function<Color32(const TemplatePixel&, CharacterBoxFace outer)>;
+
+// The shaders of one character, a pair per body part: the base layer, then the overlay layer. Both
+// arms share theirs, and so do both legs.
+struct TemplateCharacterArt {
+    TemplateShader head, headCloth;
+    TemplateShader body, bodyCloth;
+    TemplateShader arm, armCloth;
+    TemplateLegShader leg;
+    TemplateShader legCloth;
+};
 
 // Paints the faces of the character's boxes on a skin texture, using the same face rectangles as the
 // painting engine, so the art lands on the faces the model shows and in their orientation.
@@ -40,6 +52,8 @@ public:
     bool isSteve() const { return isSteve_; }
     int ratio() const { return ratio_; }
 
+    // Every box of the character in both layers.
+    void PaintCharacter(const TemplateCharacterArt& art);
     // Every pixel of the six faces of the tagged box, in the base layer or the overlay layer.
     void PaintPart(std::string_view tag, bool cloth, const TemplateShader& shader);
     // Every pixel of one face, telling the shader which slot of its box the face fills.

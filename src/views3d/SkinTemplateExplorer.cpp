@@ -211,17 +211,5 @@ Color32 legCloth(const TemplatePixel& p) {
 }  // namespace
 
 void SkinTemplateExplorer::Paint(SkinTemplateCanvas& canvas) {
-    canvas.PaintPart("Head", false, headBase);
-    canvas.PaintPart("Head", true, hood);
-    canvas.PaintPart("Body", false, shirt);
-    canvas.PaintPart("Body", true, jacket);
-    for (const char* arm : {"RightArm", "LeftArm"}) {
-        canvas.PaintPart(arm, false, armBase);
-        canvas.PaintPart(arm, true, sleeve);
-    }
-    // "LeftLeg" is the character's right leg: its outer side is the right side.
-    canvas.PaintPart("LeftLeg", false, [](const TemplatePixel& p) { return legBase(p, F::RightSide); });
-    canvas.PaintPart("RightLeg", false, [](const TemplatePixel& p) { return legBase(p, F::LeftSide); });
-    canvas.PaintPart("LeftLeg", true, legCloth);
-    canvas.PaintPart("RightLeg", true, legCloth);
+    canvas.PaintCharacter({headBase, hood, shirt, jacket, armBase, sleeve, legBase, legCloth});
 }

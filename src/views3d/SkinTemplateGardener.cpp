@@ -207,16 +207,5 @@ Color32 legCloth(const TemplatePixel& p) {
 }  // namespace
 
 void SkinTemplateGardener::Paint(SkinTemplateCanvas& canvas) {
-    canvas.PaintPart("Head", false, headBase);
-    canvas.PaintPart("Head", true, hairVolume);
-    canvas.PaintPart("Body", false, sweater);
-    canvas.PaintPart("Body", true, cardigan);
-    for (const char* arm : {"RightArm", "LeftArm"}) {
-        canvas.PaintPart(arm, false, armBase);
-        canvas.PaintPart(arm, true, sleeve);
-    }
-    canvas.PaintPart("LeftLeg", false, [](const TemplatePixel& p) { return legBase(p, F::RightSide); });
-    canvas.PaintPart("RightLeg", false, [](const TemplatePixel& p) { return legBase(p, F::LeftSide); });
-    canvas.PaintPart("LeftLeg", true, legCloth);
-    canvas.PaintPart("RightLeg", true, legCloth);
+    canvas.PaintCharacter({headBase, hairVolume, sweater, cardigan, armBase, sleeve, legBase, legCloth});
 }
