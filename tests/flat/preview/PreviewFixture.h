@@ -38,6 +38,7 @@
 #include "platform/ui/UiStage.h"
 #include "shell/common/CommonUtils.h"
 #include "shell/common/Config.h"
+#include "support/QtUiTestEnvironment.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
@@ -115,19 +116,8 @@ class PreviewFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    static QGuiApplication& app() {
-        static int argc = 1;
-        static char name[] = "flat_preview_tests";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        return *application;
-    }
-    static QQmlEngine& engine() {
-        static QQmlEngine* e = new QQmlEngine;
-        return *e;
-    }
+    static QGuiApplication& app() { return QtUiTestEnvironment::App("flat_preview_tests"); }
+    static QQmlEngine& engine() { return QtUiTestEnvironment::Engine(); }
 
     void SetUp() override {
         app();
@@ -143,10 +133,7 @@ protected:
         ModelMaterialRegistry::RegisterAll();
         UIRoot::inst().RemoveChildren();
         if (!UIPackage::HasPackage(Config::UI_PACKAGE)) UIPackage::AddPackage("FGUI/Quillmar");
-        window = std::make_unique<QQuickWindow>();
-        window->resize(450, 800);
-        stage = std::make_unique<UiStage>(window.get(), &engine());
-        window->show();
+        QtUiTestEnvironment::OpenWindow(window, stage);
         QCoreApplication::processEvents();
 
         GameObject* cameraObject = GameObject::Create("Main Camera");

@@ -17,24 +17,14 @@
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UiStage.h"
+#include "support/QtUiTestEnvironment.h"
 
 // The real UI on an offscreen Qt Quick window (450 x 800 pixels: the 720 x 1280 design at
 // 0.625), the runtime on a fake clock, the package and the test windows added.
 class UiTest : public ::testing::Test {
 protected:
-    static QGuiApplication& app() {
-        static int argc = 1;
-        static char name[] = "ui_tests";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        return *application;
-    }
-    static QQmlEngine& engine() {
-        static QQmlEngine* e = new QQmlEngine;
-        return *e;
-    }
+    static QGuiApplication& app() { return QtUiTestEnvironment::App("ui_tests"); }
+    static QQmlEngine& engine() { return QtUiTestEnvironment::Engine(); }
 
     void SetUp() override {
         app();
@@ -43,10 +33,7 @@ protected:
         UIRoot::inst().RemoveChildren();
         ASSERT_EQ(UIPackage::AddPackage("FGUI/Quillmar"), "Quillmar");
         ASSERT_EQ(UIPackage::AddPackage(QUILLMAR_SOURCE_DIR "/tests/platform/ui/fixtures/UiTest"), "UiTest");
-        window_ = std::make_unique<QQuickWindow>();
-        window_->resize(450, 800);
-        stage_ = std::make_unique<UiStage>(window_.get(), &engine());
-        window_->show();
+        QtUiTestEnvironment::OpenWindow(window_, stage_);
         Settle();
     }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/UiStage.h"
 #include "shell/LoadingLogic.h"
 #include "shell/common/Config.h"
+#include "support/QtUiTestEnvironment.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/ThreeDScreenHost.h"
 
@@ -85,28 +86,12 @@ public:
 // folders and preference store, the settings in Config at their start values.
 class SettingsFixture : public ::testing::Test {
 protected:
-    static QGuiApplication& app() {
-        static int argc = 1;
-        static char name[] = "settings_tests";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        return *application;
-    }
-    static QQmlEngine& engine() {
-        static QQmlEngine* e = new QQmlEngine;
-        return *e;
-    }
+    static QGuiApplication& app() { return QtUiTestEnvironment::App("settings_tests"); }
+    static QQmlEngine& engine() { return QtUiTestEnvironment::Engine(); }
 
     void SetUp() override {
         app();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        root = std::filesystem::path(QUILLMAR_TEST_TMP) / name;
-        std::filesystem::remove_all(root);
+        root = QtUiTestEnvironment::FreshTestFolder();
         std::filesystem::create_directories(root / "prefs");
         Application::SetFolders((root / "data").string(), (root / "cache").string());
         PlayerPrefs::Open((root / "prefs").string());
@@ -118,10 +103,7 @@ protected:
         Runtime::Reset(clock);
         UIRoot::inst().RemoveChildren();
         ASSERT_EQ(UIPackage::AddPackage("FGUI/Quillmar"), "Quillmar");
-        window = std::make_unique<QQuickWindow>();
-        window->resize(450, 800);
-        stage = std::make_unique<UiStage>(window.get(), &engine());
-        window->show();
+        QtUiTestEnvironment::OpenWindow(window, stage);
         QCoreApplication::processEvents();
     }
 

@@ -33,6 +33,7 @@
 #include "shell/common/AndroidBridge.h"
 #include "shell/common/CommonUtils.h"
 #include "shell/common/Config.h"
+#include "support/QtUiTestEnvironment.h"
 #include "views3d/CharacterModelLayout.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/PartModuleBuilder.h"
@@ -76,28 +77,12 @@ class PartEditorFixture : public ::testing::Test {
 protected:
     static constexpr Color32 kSkinColor{90, 120, 150, 255};
 
-    static QGuiApplication& app() {
-        static int argc = 1;
-        static char name[] = "partedit_tests";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        return *application;
-    }
-    static QQmlEngine& engine() {
-        static QQmlEngine* e = new QQmlEngine;
-        return *e;
-    }
+    static QGuiApplication& app() { return QtUiTestEnvironment::App("partedit_tests"); }
+    static QQmlEngine& engine() { return QtUiTestEnvironment::Engine(); }
 
     void SetUp() override {
         app();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        root = std::filesystem::path(QUILLMAR_TEST_TMP) / name;
-        std::filesystem::remove_all(root);
+        root = QtUiTestEnvironment::FreshTestFolder();
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "prefs");
         Application::SetFolders((root / "data").string(), (root / "cache").string());
@@ -112,10 +97,7 @@ protected:
         Runtime::SetInputHook([] { InputFeed::BeginFrame(Time::timeAsDouble()); });
         CommonUtils::ResetFastClick();
         UIRoot::inst().RemoveChildren();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(450, 800);
-        stage = std::make_unique<UiStage>(window.get(), &engine());
-        window->show();
+        QtUiTestEnvironment::OpenWindow(window, stage);
         QCoreApplication::processEvents();
     }
 
