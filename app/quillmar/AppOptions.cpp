@@ -63,11 +63,15 @@ std::string DefaultSettingsFile(const std::vector<std::string>& args) {
         if (args[i] == "--data-dir" && i + 1 < args.size()) dataDir = args[i + 1];
         if (args[i].rfind("--data-dir=", 0) == 0) dataDir = args[i].substr(11);
     }
-    if (dataDir.empty()) dataDir = Application::DefaultDataPath("Quillmar");
+    if (dataDir.empty()) dataDir = AppOptions::DefaultDataDir();
     return (std::filesystem::path(dataDir) / AppOptions::kSettingsFileName).string();
 }
 
 }  // namespace
+
+std::string AppOptions::DefaultDataDir() {
+    return (std::filesystem::path(Application::DefaultDataPath("Quillmar")) / "files").string();
+}
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     AppOptions options;

@@ -24,6 +24,9 @@ struct AppOptions {
     std::vector<std::string> warnings;
 
     static constexpr int kDefaultFrames = 30;
+    // The per-user data folder: a "files" folder inside the application's own folder, so that the
+    // error logs, written beside the data folder, stay inside the application's folder too.
+    static std::string DefaultDataDir();
     static constexpr const char* kSettingsFileName = AppSettings::DEFAULT_FILE_NAME;
 
     // `args` without the program name.

@@ -35,6 +35,7 @@
 #include "platform/ui/UiStage.h"
 #include "platform/web/WebClient.h"
 #include "shell/EditorScene.h"
+#include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/common/AndroidBridge.h"
@@ -67,7 +68,7 @@ bool QuillmarApp::IsWebAddress(const std::string& address) {
 
 QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     Application::SetFolders(
-        options.dataDir.empty() ? Application::DefaultDataPath(kAppName) : options.dataDir,
+        options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir,
         options.cacheDir.empty() ? Application::DefaultCachePath(kAppName) : options.cacheDir);
     PlayerPrefs::Open();
     options.settings.Apply();
@@ -115,9 +116,11 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
     EditorSound::SetPlayer([] { ClickSound::instance().click(); });
     EditorScene::Register(TemplateFolders());
+    EditorShortcuts::Install();
 }
 
 QuillmarApp::~QuillmarApp() {
+    EditorShortcuts::Uninstall();
     Runtime::SetInputHook(nullptr);
     EditorSound::SetPlayer(nullptr);
     AndroidBridge::SetSide(nullptr);
