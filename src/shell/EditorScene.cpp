@@ -1,10 +1,17 @@
 #include "shell/EditorScene.h"
 
+#include "flat/ModulePartsPlaneLogic.h"
+#include "flat/PlaneDrawBuilder.h"
+#include "flat/PlaneModuleScene.h"
+#include "flat/ShowPlaneModuleLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/scene/Camera.h"
 #include "shell/ColorSelectorLogic.h"
+#include "shell/LoadingLogic.h"
 #include "shell/MainControlLogic.h"
+#include "shell/SettingLogic.h"
+#include "shell/SwitchEditModeLogic.h"
 #include "shell/TemplateSkinLoader.h"
 #include "shell/common/Config.h"
 #include "views3d/CharacterModelBuilder.h"
@@ -12,7 +19,9 @@
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
 #include "views3d/ModulePartsLogic.h"
+#include "views3d/PartModuleBuilder.h"
 #include "views3d/ThreeDActivityLogic.h"
+#include "views3d/ThreeDPartsActivityLogic.h"
 
 namespace {
 // A whole model under its own parent; the root carries the editable view.
@@ -33,7 +42,10 @@ GameObject* inactiveObject(const char* name) {
 void EditorScene::Register(std::vector<std::string> templateFolders) {
     TemplateSkinLoader::SetSearchFolders(std::move(templateFolders));
     for (const UIContract* contract :
-         {&ThreeDActivityLogic::Contract(), &ModulePartsLogic::Contract(), &ColorSelectorLogic::Contract()})
+         {&ThreeDActivityLogic::Contract(), &ModulePartsLogic::Contract(), &ColorSelectorLogic::Contract(),
+          &ThreeDPartsActivityLogic::Contract(), &ShowPlaneModuleLogic::Contract(),
+          &ModulePartsPlaneLogic::Contract(), &SettingLogic::Contract(), &LoadingLogic::Contract(),
+          &SwitchEditModeLogic::Contract(), &MainControlLogic::Contract()})
         if (UIContracts::ForWindow(contract->window).empty()) UIContracts::Register(*contract);
     SceneManager::RegisterScene(Config::SCENE_SKIN_EDIT, [] { Build(); });
 }
@@ -47,6 +59,8 @@ MainControlLogic* EditorScene::Build() {
 
     GameObject* steve = buildModel(true, "MainModule");
     GameObject* alex = buildModel(false, "MainAlexModule");
+    PartModulePair parts = PartModuleBuilder::BuildPair();
+    PlaneDrawObjects flat = PlaneDrawBuilder::Build();
 
     GameObject* panel = inactiveObject(kColorPanel);
     GameObject* selector = GameObject::Create(kColorSelector, panel->transform());
@@ -57,6 +71,22 @@ MainControlLogic* EditorScene::Build() {
     control->MainModule = steve;
     control->MainAlexModule = alex;
     control->colorPanel = panel;
+    control->StevePartModule = parts.steve.root;
+    control->AlexPartModule = parts.alex.root;
+    control->flatObjects = flat;
+    control->PixelParent = flat.PixelParent;
+    control->PixelClothParent = flat.PixelClothParent;
+    control->planeModules = PlaneModuleScene::Build();
+    const PlaneModuleScene& previews = control->planeModules;
+    control->PlaneModule = previews.PlaneModule;
+    control->PlaneAlexModule = previews.PlaneAlexModule;
+    control->PlayerPlaneRefresh = previews.PlayerPlaneRefresh;
+    control->PlayerAlexPlaneRefresh = previews.PlayerAlexPlaneRefresh;
+    // The masks over the panel's edges, placed when the scene starts.
+    control->MaskTop = inactiveObject("MaskTop");
+    control->MaskLeft = inactiveObject("MaskLeft");
+    control->MaskRight = inactiveObject("MaskRight");
+    control->MaskBottom = inactiveObject("MaskBottom");
     // The tool marks: shown while their tool is selected; nothing to draw on the 3D screen.
     control->MaskDraw = inactiveObject("MaskDraw");
     control->MaskMosaicDraw = inactiveObject("MaskMosaicDraw");
@@ -66,5 +96,10 @@ MainControlLogic* EditorScene::Build() {
     auto* recogniser = gestures->AddComponent<GestureControlLogic>();
     recogniser->SteveDrawModule = steve;
     recogniser->AlexDrawModule = alex;
+    recogniser->StevePartModule = parts.steve.root;
+    recogniser->AlexPartModule = parts.alex.root;
+    recogniser->StevePreviewModule = previews.PlaneModule;
+    recogniser->AlexPreviewModule = previews.PlaneAlexModule;
+    recogniser->PixelParent = flat.PixelParent;
     return control;
 }

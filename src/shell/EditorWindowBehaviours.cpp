@@ -3,11 +3,15 @@
 #include <array>
 #include <utility>
 
+#include "flat/ModulePartsPlaneLogic.h"
+#include "flat/ShowPlaneModuleLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "shell/LoadingLogic.h"
 #include "shell/SettingLogic.h"
+#include "shell/SwitchEditModeLogic.h"
 #include "views3d/ModulePartsLogic.h"
 #include "views3d/ThreeDActivityLogic.h"
+#include "views3d/ThreeDPartsActivityLogic.h"
 
 namespace {
 using Attach = void (*)(GameObject&);
@@ -19,8 +23,12 @@ void attach(GameObject& carrier) {
 
 // The windows' behaviours that exist so far; the other rows of the window table join as their
 // windows are built.
-constexpr std::array<std::pair<std::string_view, Attach>, 4> kBehaviours{{
+constexpr std::array<std::pair<std::string_view, Attach>, 8> kBehaviours{{
     {"ThreeDActivityLogic", &attach<ThreeDActivityLogic>},
+    {"ThreeDPartsActivityLogic", &attach<ThreeDPartsActivityLogic>},
+    {"ShowPlaneModuleLogic", &attach<ShowPlaneModuleLogic>},
+    {"ModulePartsPlaneLogic", &attach<ModulePartsPlaneLogic>},
+    {"SwitchEditModeLogic", &attach<SwitchEditModeLogic>},
     {"ModulePartsLogic", &attach<ModulePartsLogic>},
     {"LoadingLogic", &attach<LoadingLogic>},
     {"SettingLogic", &attach<SettingLogic>},

@@ -1,16 +1,25 @@
 #include "shell/MainControlLogic.h"
 
+#include <filesystem>
 #include <string>
 
+#include "flat/ModulePartsPlaneLogic.h"
+#include "flat/PlaneDrawView.h"
+#include "flat/PlaneModuleRefreshLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIConfig.h"
+#include "platform/ui/UIController.h"
 #include "platform/ui/UIGraph.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UITransition.h"
 #include "shell/EditorSound.h"
 #include "shell/EditorWindowBehaviours.h"
 #include "shell/LoadingLogic.h"
@@ -18,7 +27,10 @@
 #include "shell/common/CommonUtils.h"
 #include "shell/common/Config.h"
 #include "views3d/MainModuleLogic.h"
+#include "views3d/PartModuleDrawLogic.h"
 #include "views3d/ThreeDActivityLogic.h"
+#include "views3d/ThreeDClickGuard.h"
+#include "views3d/ThreeDPartsActivityLogic.h"
 
 namespace {
 void setActive(GameObject* go, bool active) {
@@ -34,7 +46,187 @@ std::shared_ptr<UIComponent> find(
 bool usableSkin(const std::shared_ptr<Texture2D>& texture) {
     return texture && TemplateSkinLoader::IsSkinSize(*texture);
 }
+
+using Self = MainControlLogic;
+using Face = PlaneDrawLayers::FaceButton;
+
+// The main panel's buttons and the fields that hold them.
+struct ButtonField {
+    const char* name;
+    UIButton* Self::*field;
+};
+constexpr ButtonField kButtonFields[] = {
+    {"btnMenu", &Self::btnMenu},
+    {"btnCreateSkin", &Self::btnCreateSkin},
+    {"btnDraw", &Self::btnDraw},
+    {"btnMosaicDraw", &Self::btnMosaicDraw},
+    {"btnFillColor", &Self::btnFillColor},
+    {"btnGetColor", &Self::btnGetColor},
+    {"btnClearColor", &Self::btnClearColor},
+    {"btnPaintSize1", &Self::btnPaintSize1},
+    {"btnPaintSize4", &Self::btnPaintSize4},
+    {"btnPaintSize9", &Self::btnPaintSize9},
+    {"btnMosaicPaintSize1", &Self::btnMosaicPaintSize1},
+    {"btnMosaicPaintSize4", &Self::btnMosaicPaintSize4},
+    {"btnMosaicPaintSize9", &Self::btnMosaicPaintSize9},
+    {"btnClearSize1", &Self::btnClearSize1},
+    {"btnClearSize4", &Self::btnClearSize4},
+    {"btnClearSize9", &Self::btnClearSize9},
+    {"btnSaveSkin", &Self::btnSaveSkin},
+    {"btnShowModule", &Self::btnShowModule},
+    {"btnSkinMarket", &Self::btnSkinMarket},
+    {"btnSelected", &Self::btnSelected},
+    {"btnBack", &Self::btnBack},
+    {"btnNext", &Self::btnNext},
+    {"btnSkinScenes", &Self::btnSkinScenes},
+    {"btnShare", &Self::btnShare},
+    {"btnSwitchEditModule", &Self::btnSwitchEditModule},
+    {"btnSetting", &Self::btnSetting},
+    {"btnReset", &Self::btnReset},
+    {"btnSkinOrCloth", &Self::btnSkinOrCloth},
+    {"colorDisk", &Self::colorDisk},
+    {"SurfaceFront", &Self::SurfaceFront},
+    {"SurfaceBack", &Self::SurfaceBack},
+    {"SurfaceLeft", &Self::SurfaceLeft},
+    {"SurfaceRight", &Self::SurfaceRight},
+    {"SurfaceTop", &Self::SurfaceTop},
+    {"SurfaceBottom", &Self::SurfaceBottom},
+};
+
+// What each button does and how its clicks are filtered. The size buttons have no handler: their
+// state is read every frame. The quick colours and the face buttons are bound by number.
+constexpr ButtonAction<Self> kActions[] = {
+    {"btnMenu", ClickGuard::Guarded, &Self::onMenu},
+    {"btnCreateSkin", ClickGuard::Guarded, &Self::onCreateSkin},
+    {"btnDraw", ClickGuard::None, &Self::onDraw},
+    {"btnMosaicDraw", ClickGuard::None, &Self::onMosaicDraw},
+    {"btnFillColor", ClickGuard::None, &Self::onFillOrGetColor},
+    {"btnGetColor", ClickGuard::None, &Self::onFillOrGetColor},
+    {"btnClearColor", ClickGuard::None, &Self::onClearColor},
+    {"btnSaveSkin", ClickGuard::Guarded, &Self::onSaveSkin},
+    {"btnShowModule", ClickGuard::Guarded, &Self::onShowModule},
+    {"btnSkinMarket", ClickGuard::Guarded, &Self::onSkinMarket},
+    {"btnSelected", ClickGuard::Guarded, &Self::onSelected},
+    {"btnBack", ClickGuard::ColorPanel, &Self::onBack},
+    {"btnNext", ClickGuard::ColorPanel, &Self::onNext},
+    {"btnSkinScenes", ClickGuard::Guarded, &Self::onSkinScenes},
+    {"colorDisk", ClickGuard::FastClick, &Self::onColorDisk},
+    {"btnShare", ClickGuard::Guarded, &Self::onShare},
+    {"btnSwitchEditModule", ClickGuard::Guarded, &Self::onSwitchEditModule},
+    {"btnSetting", ClickGuard::Guarded, &Self::onSetting},
+    {"btnSkinOrCloth", ClickGuard::ColorPanel, &Self::onSkinOrCloth},
+    {"btnReset", ClickGuard::Guarded, &Self::onReset},
+};
+
+// The face buttons in the order they are tested, with the side the live preview turns to.
+struct FaceRow {
+    UIButton* Self::*button;
+    Face face;
+    int rotate;
+};
+constexpr FaceRow kFaces[] = {
+    {&Self::SurfaceFront, Face::Front, PlaneModuleRefreshLogic::ROTATE_FRONT},
+    {&Self::SurfaceBack, Face::Back, PlaneModuleRefreshLogic::ROTATE_BACK},
+    {&Self::SurfaceLeft, Face::Left, PlaneModuleRefreshLogic::ROTATE_LEFT},
+    {&Self::SurfaceRight, Face::Right, PlaneModuleRefreshLogic::ROTATE_RIGHT},
+    {&Self::SurfaceTop, Face::Top, PlaneModuleRefreshLogic::ROTATE_TOP},
+    {&Self::SurfaceBottom, Face::Bottom, PlaneModuleRefreshLogic::ROTATE_BOTTOM},
+};
+
+// The three drawing tools: flag, size-panel controller, its opening transition and the mask.
+struct ToolRow {
+    bool* flag;
+    const char* controller;
+    const char* transition;
+    UIController* Self::*col;
+    UITransition* Self::*trans;
+    GameObject* Self::*mask;
+};
+const ToolRow kTools[] = {
+    {&Config::PLANE_DRAW, "c5", "brush_display", &Self::drawCol, &Self::TransDrawIn, &Self::MaskDraw},
+    {&Config::PLANE_MOSAIC_DRAW, "c7", "mosaic_display", &Self::drawMosaicCol, &Self::TransMosaicDrawIn,
+     &Self::MaskMosaicDraw},
+    {&Config::PLANE_CLEAR_COLOR, "c6", "rubber_display", &Self::clearCol, &Self::TransClearIn,
+     &Self::MaskClear},
+};
+
+// The three size panels: which Config size each sets from its buttons 1, 4 (else 9).
+struct SizeBar {
+    int* size;
+    UIButton* Self::*one;
+    UIButton* Self::*four;
+    UIButton* Self::*nine;
+};
+constexpr SizeBar kSizeBars[] = {
+    {&Config::PLANE_PAINT_SIZE, &Self::btnPaintSize1, &Self::btnPaintSize4, &Self::btnPaintSize9},
+    {&Config::PLANE_PAINT_MOSAIC_SIZE, &Self::btnMosaicPaintSize1, &Self::btnMosaicPaintSize4,
+     &Self::btnMosaicPaintSize9},
+    {&Config::PLANE_CLEAR_SIZE, &Self::btnClearSize1, &Self::btnClearSize4, &Self::btnClearSize9},
+};
+
+// The masks placed at panel elements.
+struct MaskRow {
+    GameObject* Self::*mask;
+    const char* element;
+};
+constexpr MaskRow kMasks[] = {
+    {&Self::MaskLeft, "btnGetColor"},
+    {&Self::MaskRight, "btnBack"},
+    {&Self::MaskTop, "anchorMaskTop"},
+    {&Self::MaskBottom, "anchorMaskBottom"},
+    {&Self::MaskDraw, "anchorMaskDraw"},
+    {&Self::MaskClear, "anchorMaskClear"},
+    {&Self::MaskMosaicDraw, "anchorMaskMosaicDraw"},
+};
+
+// Depths (distance from the camera) of the flat layout's base layer, overlay layer and the live
+// preview, which lies in front of the overlay layer.
+constexpr float kPlaneDepth = 10.0f;
+constexpr float kClothDepth = 9.0f;
+constexpr float kPreviewDepth = 8.0f;
+
+std::string slotName(const char* prefix, int index) {
+    return prefix + std::to_string(index + 1);
+}
+
+// The world point at `depth` under the middle of a panel element, through the main camera.
+std::optional<Vector3> panelToWorld(const UIObject* element, float depth) {
+    Camera* camera = Camera::main();
+    const UIRoot& root = UIRoot::inst();
+    if (!element || !camera || root.width() <= 0.0f || root.height() <= 0.0f) return std::nullopt;
+    const float cx = element->rootX() + element->width() / 2.0f;
+    const float cy = element->rootY() + element->height() / 2.0f;
+    const float sx = cx / root.width() * static_cast<float>(Screen::width());
+    const float sy = static_cast<float>(Screen::height()) * (1.0f - cy / root.height());
+    return camera->ScreenToWorldPoint(Vector3(sx, sy, depth));
+}
+
+bool folderExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
 }  // namespace
+
+const UIContract& MainControlLogic::Contract() {
+    static const UIContract contract = [] {
+        UIContract c{Config::UI_PACKAGE, Config::SPLASH_ACTIVITY, {}};
+        for (const auto& b : kButtonFields) c.controls.push_back({b.name, UIKind::Button});
+        for (int i = 0; i < kFlatQuickColorCount; ++i) {
+            c.controls.push_back({slotName("BtnColor", i), UIKind::Button});
+            c.controls.push_back({slotName("QuickColor", i), UIKind::Graph});
+        }
+        c.controls.push_back({"ShowColor", UIKind::Graph});
+        c.controls.push_back({"c1", UIKind::Controller});
+        for (const auto& t : kTools) {
+            c.controls.push_back({t.controller, UIKind::Controller});
+            c.controls.push_back({t.transition, UIKind::Transition});
+        }
+        for (const char* anchor : {"anchorPlane", "anchorPreview"})
+            c.controls.push_back({anchor, UIKind::Component});
+        return c;
+    }();
+    return contract;
+}
 
 // --- Scene life cycle ---
 
@@ -46,22 +238,24 @@ void MainControlLogic::Awake() {
         window->Dispose();
         root.RemoveChild(window.get());
     }
+    // The main panel exists before any behaviour of the scene starts: the flat views watch it.
+    loadPackage();
+    bindMainPanel();
 }
 
 void MainControlLogic::Start() {
     lookUpBehaviours();
     deactivateModels();
-    // TODO: the flat editor's main panel becomes `mainActivity` (named "MainActivity") with the flat
-    // editor.
     openDatabase();
     PlayerPrefs::SetInt(Config::OPEN_APP_TIMES,
                         PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) + 1);
     // The toolkit's click sounds follow the sound setting.
     UIConfig::SetButtonSound(Config::IS_OPEN_SOUND);
-    // TODO: bind the flat screen's controls and its click handlers, with the flat editor.
-    loadPackage();
+    if (drawCol) drawCol->SetSelectedIndex(1);
+    if (btnSkinOrCloth) btnSkinOrCloth->SetSelected(!Config::IS_DRAW_SKIN_PLANE);
+    bindClickHandlers();
     initQuickColor();
-    // TODO: place the flat layout, its preview, masks and frames, with the flat editor.
+    placeFlatObjects();
     openByMark();
     CommonUtils::showAdsDialog();
     continueWithMark();
@@ -70,7 +264,11 @@ void MainControlLogic::Start() {
 void MainControlLogic::lookUpBehaviours() {
     mainSteveModuleLogic = MainModule ? MainModule->GetComponent<MainModuleLogic>() : nullptr;
     mainAlexModuleLogic = MainAlexModule ? MainAlexModule->GetComponent<MainModuleLogic>() : nullptr;
-    // TODO: the body-part views, the flat layers and the flat previews, with their editors.
+    StevePartModuleDrawLogic =
+        StevePartModule ? StevePartModule->GetComponent<PartModuleDrawLogic>() : nullptr;
+    AlexPartModuleDrawLogic = AlexPartModule ? AlexPartModule->GetComponent<PartModuleDrawLogic>() : nullptr;
+    if (flatObjects && !planeLayers) planeLayers.emplace(*flatObjects);
+    if (!planeModules.planeSteveModuleRefreshLogic) planeModules.lookUpBehaviours();
     pointAtCurrentModel();
 }
 
@@ -101,51 +299,109 @@ void MainControlLogic::loadPackage() {
     loadingWindow_ = createWindowByName(Config::LOADING);
 }
 
+void MainControlLogic::bindMainPanel() {
+    if (mainActivity || UIPackage::QmlUrl(PackageName, Config::SPLASH_ACTIVITY).empty()) return;
+    mainActivity = UIPackage::CreateObject(PackageName, Config::SPLASH_ACTIVITY);
+    if (!mainActivity) return;
+    mainActivity->MakeFullScreen();
+    mainActivity->SetName(Config::MAIN_ACTIVITY);
+    UIRoot::inst().SetLayerContent(UILayer::MainPanel, mainActivity);
+    for (const auto& b : kButtonFields) this->*b.field = mainActivity->GetButton(b.name);
+    for (int i = 0; i < kFlatQuickColorCount; ++i) {
+        BtnColor[i] = mainActivity->GetButton(slotName("BtnColor", i));
+        QuickColor[i] = mainActivity->GetGraph(slotName("QuickColor", i));
+    }
+    ShowColor = mainActivity->GetGraph("ShowColor");
+    ButtonCol = mainActivity->GetController("c1");
+    for (const auto& t : kTools) {
+        this->*t.col = mainActivity->GetController(t.controller);
+        this->*t.trans = mainActivity->GetTransition(t.transition);
+    }
+}
+
+void MainControlLogic::bindClickHandlers() {
+    if (!mainActivity) return;
+    for (const auto& a : kActions) {
+        UIButton* button = mainActivity->GetButton(a.name);
+        if (!button) continue;
+        button->onClick.Add(
+            [this, a] { ThreeDClickGuard::Run(a.name, a.guard, [this, a] { (this->*a.action)(); }); });
+    }
+    for (int i = 0; i < kFlatQuickColorCount; ++i)
+        if (BtnColor[i]) BtnColor[i]->onClick.Add([this, i] { onQuickColor(i); });
+    for (const auto& f : kFaces)
+        if (UIButton* button = this->*f.button) button->onClick.Add([this, face = f.face] { onFace(face); });
+}
+
+void MainControlLogic::placeFlatObjects() {
+    if (!mainActivity) return;
+    if (auto preview = panelToWorld(mainActivity->GetChild("anchorPreview"), kPreviewDepth))
+        Config::refreshModulePosition = *preview;
+    UIObject* plane = mainActivity->GetChild("anchorPlane");
+    auto base = panelToWorld(plane, kPlaneDepth);
+    auto cloth = panelToWorld(plane, kClothDepth);
+    if (base && cloth) {
+        Config::PlaneCenterPosition = Vector3(base->x, base->y, kPlaneDepth);
+        Config::PlaneClothCenterPosition = Vector3(cloth->x, cloth->y, kClothDepth);
+        if (flatObjects)
+            PlaneDrawBuilder::Place(*flatObjects, Config::PlaneCenterPosition,
+                                    Config::PlaneClothCenterPosition);
+    }
+    for (const auto& m : kMasks) {
+        GameObject* mask = this->*m.mask;
+        auto at = mask ? panelToWorld(mainActivity->GetChild(m.element), kPlaneDepth) : std::nullopt;
+        if (at) mask->transform()->SetPosition(*at);
+    }
+}
+
 void MainControlLogic::openByMark() {
     switch (Config::SCENES_SWITCH_MARK) {
         case Config::OPEN_PLANE_EDIT:
         case Config::OPEN_SPLASH:
-            openStartScreen(Config::CURRENT_PLANE_SKIN);
+            initPlaneEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
             break;
         case Config::OPEN_MODULE_EDIT:
+            // Without a skin to open the 3D editor on, the flat editor serves.
             if (usableSkin(Config::CURRENT_3D_SKIN))
                 openThreeDEditor();
             else
-                openStartScreen(nullptr);
+                initPlaneEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
             // TODO: show the tutorial when due, with the tutorial windows.
             break;
         case Config::OPEN_MODULE_PART_EDIT:
-            // TODO: the body-part editor. Until it exists its skin opens on the whole model.
-            openStartScreen(Config::CURRENT_3D_PART_SKIN);
+            if (!usableSkin(Config::CURRENT_3D_PART_SKIN) || !ThreeDPartsActivityLogic::Open(*this))
+                initPlaneEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
             break;
-        default:
-            // No mark, or one that opens a window over the start screen (below): the start screen.
-            openStartScreen(Config::CURRENT_PLANE_SKIN);
+        default: {
+            // No mark, or one that opens a window over the start screen (below): the flat editor.
+            // Loading the skin marks the scene as started; the mark is kept for the window.
+            const int mark = Config::SCENES_SWITCH_MARK;
+            initPlaneEditor();
+            Config::SCENES_SWITCH_MARK = mark;
             break;
+        }
     }
 }
 
-void MainControlLogic::openStartScreen(std::shared_ptr<Texture2D> preferred) {
-    // Stand-in until the flat editor exists: the scene opens on the 3D editor, with the skin the
-    // flat editor would load (a handed-over skin, else the editing file, else the skin of the last
-    // 3D editor, else the classic template).
-    std::shared_ptr<Texture2D> skin = usableSkin(preferred) ? preferred : nullptr;
+void MainControlLogic::initPlaneEditor() {
+    setActive(PixelParent, true);
+    std::shared_ptr<Texture2D> skin =
+        usableSkin(Config::CURRENT_PLANE_SKIN) ? Config::CURRENT_PLANE_SKIN : nullptr;
     if (!skin) {
+        // An editing file that cannot be read as a skin gives way to the template.
         skin = TemplateSkinLoader::LoadSkinFile(Config::EDIT_SKIN_PATH());
         if (skin)
             Config::IS_STEVE_SKIN = PlayerPrefs::GetString(Config::IS_STEVE_OR_ALEX) == Config::IS_STEVE;
     }
-    if (!skin && usableSkin(Config::CURRENT_3D_SKIN)) skin = Config::CURRENT_3D_SKIN;
     if (!skin) {
         skin = TemplateSkinLoader::Load("steve_64");
         Config::IS_STEVE_SKIN = true;
     }
-    Config::CURRENT_3D_SKIN = skin;
+    setPlaneTexture2D(skin);
     // TODO: the rating window on the fifth start and the tutorial, with their windows.
-    openThreeDEditor();
 }
 
 void MainControlLogic::continueWithMark() {
@@ -182,13 +438,19 @@ void MainControlLogic::OnDestroy() {
     componentHashTable.clear();
     guideHashtable.clear();
     loadingWindow_.reset();
+    if (mainActivity) {
+        if (UIRoot::inst().layerContent(UILayer::MainPanel) == mainActivity.get())
+            UIRoot::inst().SetLayerContent(UILayer::MainPanel, nullptr);
+        mainActivity->Dispose();
+        mainActivity.reset();
+    }
 }
 
 // --- Each frame ---
 
 void MainControlLogic::Update() {
     switchTopWindowObjects();
-    // TODO: the flat screen's fill, picker and size buttons into Config, with the flat editor.
+    readToolButtons();
     pointAtCurrentModel();
 }
 
@@ -205,28 +467,313 @@ void MainControlLogic::switchTopWindowObjects() {
         setActive(StevePartModule, shown && Config::IS_STEVE_SKIN);
         setActive(AlexPartModule, shown && !Config::IS_STEVE_SKIN);
     }
-    if (PixelParent) {
-        // TODO: the flat layout's frames and the live preview follow here with the flat editor.
-        const bool flatShown = top == nullptr;
-        setActive(MaskBottom, flatShown);
-        setActive(PixelParent, flatShown);
-        setActive(PixelClothParent, flatShown && !Config::IS_DRAW_SKIN_PLANE);
-        if (flatShown) {
-            setActive(MainModule, false);
-            setActive(MainAlexModule, false);
-        }
-        return;
+    if (!PixelParent) return;
+    const bool flatShown = top == nullptr;
+    // A scene that opened on a 3D screen gives the flat editor its skin when it first shows.
+    if (flatShown && planeLayers && !planeLayers->getPlaneEditTexture2D()) initPlaneEditor();
+    setActive(MaskBottom, flatShown);
+    setActive(PixelParent, flatShown);
+    setActive(PixelClothParent, flatShown && !Config::IS_DRAW_SKIN_PLANE);
+    if (flatShown) {
+        if (mainActivity) mainActivity->SetVisible(true);
+        setActive(MainModule, false);
+        setActive(MainAlexModule, false);
     }
-    // Stand-in until the flat editor exists: with every window closed (the scene preview closes them
-    // all) the 3D editor comes back as it was, rather than an empty screen.
-    if (!top) {
-        if (auto threeD = find(componentHashTable, Config::THREE_D_ACTIVITY)) ShowGComponent(threeD);
+    if (planeLayers) planeLayers->updateFrames(!flatShown);
+    planeModules.Update(flatShown);
+}
+
+void MainControlLogic::readToolButtons() {
+    if (btnFillColor) Config::PLANE_FILL_COLOR = btnFillColor->selected();
+    if (btnGetColor) Config::PLANE_GET_COLOR = btnGetColor->selected();
+    for (const auto& bar : kSizeBars) {
+        UIButton* one = this->*bar.one;
+        UIButton* four = this->*bar.four;
+        UIButton* nine = this->*bar.nine;
+        if (!one || !four || !nine) continue;
+        *bar.size = one->selected() ? 1 : four->selected() ? 4 : 9;
     }
 }
 
 void MainControlLogic::pointAtCurrentModel() {
     mainModuleLogic = Config::IS_STEVE_SKIN ? mainSteveModuleLogic : mainAlexModuleLogic;
-    // TODO: the body-part view and the flat live preview, with their editors.
+    PartModuleDrawLogic* part = Config::IS_STEVE_SKIN ? StevePartModuleDrawLogic : AlexPartModuleDrawLogic;
+    partModuleDrawLogic = part;
+}
+
+// --- The flat editor ---
+
+void MainControlLogic::setPlaneTexture2D(std::shared_ptr<Texture2D> texture) {
+    if (!texture) return;
+    Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
+    if (planeLayers) {
+        planeLayers->loadSkin(texture);
+        resetPlaneSacleAndPosition();
+    }
+    for (const auto& f : kFaces)
+        if (UIButton* button = this->*f.button) button->SetSelected(f.face == Face::Front);
+    RefreshPlane();
+    for (int i = 0; i < kFlatQuickColorCount; ++i) {
+        if (QuickColor[i]) QuickColor[i]->SetColor(CommonUtils::loadQuickColor(i + 1));
+        if (BtnColor[i]) BtnColor[i]->SetSelected(i == 0);
+    }
+    setPaintColor(CommonUtils::loadQuickColor(1));
+    if (btnDraw) btnDraw->SetSelected(true);
+    selectTools(true, false, false);
+    pointAtCurrentModel();
+    planeModules.loadLivePreview(texture);
+}
+
+void MainControlLogic::RefreshPlane() {
+    for (const auto& f : kFaces) {
+        UIButton* button = this->*f.button;
+        if (!button || !button->selected()) continue;
+        if (auto face = PlaneDrawLayers::FaceOf(Config::CURRENT_SHOW_PLANE_PART, f.face))
+            CurrentSelectSkinPart = *face;
+    }
+    if (planeLayers) planeLayers->showFace(CurrentSelectSkinPart);
+}
+
+void MainControlLogic::SynchronizeSkinAndCloth() {
+    if (!planeLayers) return;
+    auto texture = planeLayers->SynchronizeSkinAndCloth();
+    if (auto* preview = planeModules.currentLivePreview(); preview && texture)
+        preview->setTextureSkin(texture);
+}
+
+void MainControlLogic::resetPlaneSacleAndPosition() {
+    if (planeLayers) planeLayers->resetPlaneSacleAndPosition();
+}
+
+std::shared_ptr<Texture2D> MainControlLogic::getPlaneEditTexture2D() const {
+    return planeLayers ? planeLayers->getPlaneEditTexture2D() : nullptr;
+}
+
+namespace {
+// Selecting a tool opens its size panel (sliding it in unless it is open already) and shows its
+// mask; deselecting closes the panel and hides the mask.
+void switchTool(Self& self, const ToolRow& row, bool selected) {
+    *row.flag = selected;
+    UIController* col = self.*row.col;
+    if (selected) {
+        if (col && col->selectedIndex() == 1) return;
+        if (col) col->SetSelectedIndex(1);
+        if (UITransition* in = self.*row.trans) in->Play();
+    } else if (col) {
+        col->SetSelectedIndex(0);
+    }
+    setActive(self.*row.mask, selected);
+}
+}  // namespace
+
+void MainControlLogic::updateDrawSelected(bool selected) {
+    switchTool(*this, kTools[0], selected);
+}
+void MainControlLogic::updateMosaicDrawSelected(bool selected) {
+    switchTool(*this, kTools[1], selected);
+}
+void MainControlLogic::updateClearSelected(bool selected) {
+    switchTool(*this, kTools[2], selected);
+}
+
+void MainControlLogic::selectTools(bool draw, bool mosaic, bool clear) {
+    updateDrawSelected(draw);
+    updateMosaicDrawSelected(mosaic);
+    updateClearSelected(clear);
+}
+
+void MainControlLogic::save() {
+    if (auto texture = getPlaneEditTexture2D()) CommonUtils::saveEditingSkin(*texture);
+}
+
+bool MainControlLogic::guardPasses() {
+    return ThreeDClickGuard::Passes(ClickGuard::Guarded);
+}
+
+// --- Click handlers of the main panel ---
+
+void MainControlLogic::onMenu() {
+    save();
+    // TODO: load the menu scene once it exists.
+}
+
+void MainControlLogic::onCreateSkin() {
+    // TODO: the new-character window comes with its issue; opening by name does nothing until then.
+    openWindowByName(Config::NEW_CHARACTER);
+    save();
+}
+
+void MainControlLogic::onDraw() {
+    selectTools(true, false, false);
+    save();
+}
+
+void MainControlLogic::onMosaicDraw() {
+    selectTools(false, true, false);
+    save();
+}
+
+void MainControlLogic::onFillOrGetColor() {
+    // The fill and picker flags themselves are the buttons' selection, read every frame.
+    selectTools(false, false, false);
+    save();
+}
+
+void MainControlLogic::onClearColor() {
+    selectTools(false, false, true);
+    save();
+}
+
+void MainControlLogic::onSaveSkin() {
+    // TODO: the export windows come with their issue; opening by name does nothing until then.
+    Config::EXPORT_EDIT_SKIN = getPlaneEditTexture2D();
+    const bool gameFolder = folderExists(Config::PE_MC_SKIN_DIR) || folderExists(Config::PE_MC_SKIN_NEW_DIR);
+    if (gameFolder && CommonUtils::getAndroidSdkVersion() < 30)
+        ExportSkinWithMc();
+    else
+        ExportSkinNoMc();
+}
+
+void MainControlLogic::onShowModule() {
+    openWindowByName(Config::SHOW_PLANE_MODULE);
+    showHidePlaneModule(true, getPlaneEditTexture2D());
+    save();
+}
+
+void MainControlLogic::onSkinMarket() {
+    save();
+    // TODO: set the mark to OPEN_PLANE_EDIT and load the market scene once it exists.
+}
+
+void MainControlLogic::onSelected() {
+    if (auto window = openWindowByName(Config::MODULE_PARTS_PLANE))
+        if (auto* chooser = window->gameObject()->GetComponent<ModulePartsPlaneLogic>())
+            chooser->isPlaneDraw(true);
+    save();
+}
+
+void MainControlLogic::onBack() {
+    if (planeLayers) planeLayers->lastStep();
+}
+
+void MainControlLogic::onNext() {
+    if (planeLayers) planeLayers->nextStep();
+}
+
+void MainControlLogic::onSkinScenes() {
+    auto texture = getPlaneEditTexture2D();
+    if (!texture) return;
+    Config::CURRENT_PLANE_SKIN = texture;
+    save();
+    CommonUtils::saveTexture2DToMale(*texture, Config::IS_STEVE_SKIN);
+    CommonUtils::showPreviewSkin(Config::IS_STEVE_SKIN);
+}
+
+void MainControlLogic::onColorDisk() {
+    Config::COLOR_PANEL_IS_SHOW = true;
+    setActive(colorPanel, true);
+    save();
+}
+
+void MainControlLogic::onQuickColor(int index) {
+    if (Config::PLANE_CLEAR_COLOR) {
+        selectTools(true, false, false);
+        if (btnDraw) btnDraw->SetSelected(true);
+    }
+    setPaintColor(CommonUtils::loadQuickColor(index + 1));
+}
+
+void MainControlLogic::onFace(Face face) {
+    RefreshPlane();
+    for (const auto& f : kFaces)
+        if (f.face == face)
+            if (auto* preview = planeModules.currentLivePreview()) preview->refreshRotate(f.rotate);
+}
+
+void MainControlLogic::onShare() {
+    CommonUtils::showShareDialog();
+    save();
+}
+
+void MainControlLogic::onSwitchEditModule() {
+    SwitchEditModeLogic::Open(*this, getPlaneEditTexture2D(), SwitchEditModeLogic::OPEN_FROM_PLANE);
+}
+
+void MainControlLogic::onSetting() {
+    openWindowByName(Config::SETTING);
+}
+
+void MainControlLogic::onSkinOrCloth() {
+    Config::IS_DRAW_SKIN_PLANE = !Config::IS_DRAW_SKIN_PLANE;
+    setActive(PixelClothParent, !Config::IS_DRAW_SKIN_PLANE);
+    if (btnSkinOrCloth) btnSkinOrCloth->SetSelected(!Config::IS_DRAW_SKIN_PLANE);
+    // The layers show the face again after taking the texture over.
+    SynchronizeSkinAndCloth();
+    if (auto* preview = planeModules.currentLivePreview()) preview->RefreshModulePartShowOrHide();
+    if (ButtonCol) ButtonCol->SetSelectedIndex(0);
+    if (btnDraw) btnDraw->SetSelected(true);
+    selectTools(true, false, false);
+}
+
+void MainControlLogic::onReset() {
+    resetPlaneSacleAndPosition();
+}
+
+// --- Preview models, the body-part editor's host, the switch window ---
+
+void MainControlLogic::showHidePlaneModule(bool isShow, std::shared_ptr<Texture2D> texture) {
+    planeModules.showHidePlaneModule(*this, isShow, std::move(texture));
+}
+
+void MainControlLogic::setPlaneModuleRotate(int rotate) {
+    planeModules.setPlaneModuleRotate(rotate);
+}
+
+void MainControlLogic::resetModuleRotate() {
+    planeModules.resetModuleRotate();
+}
+
+void MainControlLogic::openPartChooser() {
+    auto window = openWindowByName(Config::MODULE_PARTS_PLANE);
+    if (!window) return;
+    if (auto* chooser = window->gameObject()->GetComponent<ModulePartsPlaneLogic>()) {
+        chooser->isPlaneDraw(false);
+        chooser->ResetSelected();
+    }
+}
+
+UIObject* MainControlLogic::getMainActivityUI() const {
+    return mainActivity.get();
+}
+
+void MainControlLogic::openSwitchWindow(std::shared_ptr<Texture2D> texture, SwitchWindowHost::From from) {
+    SwitchEditModeLogic::Open(*this, std::move(texture),
+                              from == SwitchWindowHost::From::ThreeD
+                                  ? SwitchEditModeLogic::OPEN_FROM_3D
+                                  : SwitchEditModeLogic::OPEN_FROM_3D_PART);
+}
+
+bool MainControlLogic::saveCurrentWork() {
+    // The topmost editor screen holds the skin being edited; with none on the root, the flat one.
+    std::shared_ptr<Texture2D> texture;
+    UIRoot& root = UIRoot::inst();
+    for (int k = root.numChildren() - 1; k >= 0 && !texture; --k) {
+        UIComponent* window = root.GetChildAt(k);
+        if (window == getGComponentByName(Config::THREE_D_ACTIVITY).get()) {
+            if (auto* logic = window->gameObject()->GetComponent<ThreeDActivityLogic>())
+                texture = logic->get3DEditTexture2D();
+            break;
+        }
+        if (window == getGComponentByName(Config::THREE_D_PART_ACTIVITY).get()) {
+            if (auto* logic = window->gameObject()->GetComponent<ThreeDPartsActivityLogic>())
+                texture = logic->get3DEditTexture2D();
+            break;
+        }
+    }
+    if (!texture) texture = getPlaneEditTexture2D();
+    if (!texture) return false;
+    CommonUtils::saveEditingSkin(*texture);
+    return true;
 }
 
 // --- Window registry ---
@@ -348,15 +895,12 @@ void MainControlLogic::setQuickColor(const Color& colorValue) {
 
 void MainControlLogic::linkColorBtnToDraw() {
     if (!Config::PLANE_CLEAR_COLOR) return;
-    // TODO: the flat editor's tool selection (size panels and masks) replaces these flags.
-    Config::PLANE_DRAW = true;
-    Config::PLANE_MOSAIC_DRAW = false;
-    Config::PLANE_CLEAR_COLOR = false;
+    selectTools(true, false, false);
     if (btnDraw) btnDraw->SetSelected(true);
 }
 
 void MainControlLogic::setPaintColor(const Color& color) {
-    // TODO: the paint colour of both flat layers, with the flat editor.
+    if (planeLayers) planeLayers->setPaintColor(color);
     if (ShowColor) ShowColor->SetColor(color);
 }
 
@@ -369,12 +913,11 @@ std::optional<std::string> MainControlLogic::topWindowName() const {
 }
 
 void MainControlLogic::DrawPlane(bool isTap) {
-    // TODO: paint on the flat layer being painted, with the flat editor.
-    (void)isTap;
+    if (planeLayers) planeLayers->DrawPlane(isTap);
 }
 
 void MainControlLogic::onEndPlaneLongPressed() {
-    // TODO: close the stroke of both flat layers, with the flat editor.
+    if (planeLayers) planeLayers->onEndPlaneLongPressed();
 }
 
 void MainControlLogic::RefreshModuleMesh() {
@@ -383,11 +926,12 @@ void MainControlLogic::RefreshModuleMesh() {
 }
 
 void MainControlLogic::RefreshModuleParteMesh() {
-    // TODO: both body-part views, with the body-part editor.
+    for (PartModuleDrawLogic* view : {StevePartModuleDrawLogic, AlexPartModuleDrawLogic})
+        if (view) view->refreshMeshState();
 }
 
 void MainControlLogic::RefreshPlaneMesh() {
-    // TODO: both flat layers, with the flat editor.
+    if (planeLayers) planeLayers->RefreshPlaneMesh();
 }
 
 void MainControlLogic::RefreshAllMeshState() {

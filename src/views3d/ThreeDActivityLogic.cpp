@@ -415,8 +415,10 @@ void ThreeDActivityLogic::onShare() {
 }
 
 void ThreeDActivityLogic::onSwitchEditModule() {
-    // TODO: hand the switch window the view's texture with the origin code OPEN_FROM_3D once its
-    // behaviour exists; until then the window opens when the package has it.
+    if (auto* host = dynamic_cast<SwitchWindowHost*>(mainControlLogic)) {
+        host->openSwitchWindow(get3DEditTexture2D(), SwitchWindowHost::From::ThreeD);
+        return;
+    }
     mainControlLogic->openWindowByName(Config::SWITCH_EDIT_MODE);
 }
 

@@ -18,6 +18,16 @@ class UIController;
 class UIGraph;
 class UITransition;
 
+// What the switch buttons of the 3D screens need from the editor scene controller: the switch
+// window opened over the screen with the skin being edited and the screen it comes from. The
+// controller implements it beside ThreeDScreenHost; without it the button only opens the window.
+class SwitchWindowHost {
+public:
+    enum class From { ThreeD, Part };
+    virtual ~SwitchWindowHost() = default;
+    virtual void openSwitchWindow(std::shared_ptr<Texture2D> texture, From from) = 0;
+};
+
 // The whole-model editor window "h_Index_3d": the tool bar (brush, mosaic brush and eraser with
 // their size bars, face fill, colour picker), five quick colours and the colour panel button, undo
 // and redo, the base/overlay switch, part visibility, view reset and the ways out. The window owns

@@ -17,6 +17,7 @@
 #include "views3d/PartModuleBuilder.h"
 #include "views3d/PartModuleDrawLogic.h"
 #include "views3d/PartModuleHost.h"
+#include "views3d/ThreeDActivityLogic.h"
 #include "views3d/ThreeDClickGuard.h"
 #include "views3d/ThreeDScreenHost.h"
 
@@ -449,8 +450,10 @@ void ThreeDPartsActivityLogic::onShare() {
 }
 
 void ThreeDPartsActivityLogic::onSwitchEditModule() {
-    // The switch window takes the view's texture with the body-part origin once its behaviour
-    // exists; until then the window opens when the package has it.
+    if (auto* host = dynamic_cast<SwitchWindowHost*>(mainControlLogic)) {
+        host->openSwitchWindow(get3DEditTexture2D(), SwitchWindowHost::From::Part);
+        return;
+    }
     mainControlLogic->openWindowByName(Config::SWITCH_EDIT_MODE);
 }
 

@@ -133,14 +133,28 @@ protected:
         window->grabWindow();
     }
 
-    // Loads "SkinEdit" and runs it until the start screen's window has started.
-    MainControlLogic* LoadEditor() {
+    // Loads "SkinEdit" as the app does and runs it until the start screen has started (the flat
+    // editor, unless the scene-switch mark asks for another screen).
+    MainControlLogic* LoadScene() {
         if (!SceneManager::HasScene(Config::SCENE_SKIN_EDIT)) EditorScene::Register({});
         SceneManager::LoadScene(Config::SCENE_SKIN_EDIT);
         Frames(4);
         Frame(0.3);  // past the window opening
         Settle();
         return control();
+    }
+
+    // Loads "SkinEdit" for the tests of the 3D screen: when the scene opened on the flat editor,
+    // the 3D editor opens over it on a copy of the flat editor's skin.
+    MainControlLogic* LoadEditor() {
+        MainControlLogic* c = LoadScene();
+        if (!c || TopName() == Config::THREE_D_ACTIVITY) return c;
+        if (auto flatSkin = c->getPlaneEditTexture2D())
+            Config::CURRENT_3D_SKIN = CommonUtils::duplicateTexture(*flatSkin);
+        c->openThreeDEditor();
+        Frame(0.3);
+        Settle();
+        return c;
     }
 
 public:

@@ -6,6 +6,7 @@
 #include "shell/LoadingLogic.h"
 #include "shell/SettingLogic.h"
 #include "views3d/ModulePartsLogic.h"
+#include "views3d/ThreeDPartsActivityLogic.h"
 
 namespace {
 class MainControlLogicTest : public EditorSceneFixture {};
@@ -126,7 +127,8 @@ TEST_F(MainControlLogicTest, WindowsOpenWithTheBehaviourOfTheirRow) {
 struct StartCase {
     const char* label;
     int mark;
-    enum Skin { None, Current3D, CurrentPlane, EditingFileAlex128, BrokenEditingFile } given;
+    enum Skin { None, Current3D, CurrentPart, CurrentPlane, EditingFileAlex128, BrokenEditingFile } given;
+    const char* expectedTop;  // "" for the flat editor (no window open)
     int expectedMark;
     bool expectSteve;
     int expectedSize;
@@ -139,7 +141,7 @@ constexpr Color32 kFile{70, 80, 90, 255};
 
 class SceneStartTest : public MainControlLogicTest, public ::testing::WithParamInterface<StartCase> {};
 
-TEST_P(SceneStartTest, OpensTheThreeDEditorOnTheSkinTheMarkAsksFor) {
+TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
     const StartCase& p = GetParam();
     Config::SCENES_SWITCH_MARK = p.mark;
     switch (p.given) {
@@ -147,8 +149,14 @@ TEST_P(SceneStartTest, OpensTheThreeDEditorOnTheSkinTheMarkAsksFor) {
             Config::CURRENT_3D_SKIN = SolidSkin(64, kCurrent3D);
             Config::IS_STEVE_SKIN = false;
             break;
+        case StartCase::CurrentPart:
+            Config::CURRENT_3D_PART_SKIN = SolidSkin(64, kCurrent3D);
+            Config::IS_STEVE_SKIN = false;
+            break;
         case StartCase::CurrentPlane:
             Config::CURRENT_PLANE_SKIN = SolidSkin(64, kPlane);
+            // The handed skin wins over the editing file.
+            ASSERT_EQ(PngCodec::Save(*SolidSkin(128, kFile), Config::EDIT_SKIN_PATH()), "");
             break;
         case StartCase::EditingFileAlex128:
             ASSERT_EQ(PngCodec::Save(*SolidSkin(128, kFile), Config::EDIT_SKIN_PATH()), "");
@@ -161,41 +169,63 @@ TEST_P(SceneStartTest, OpensTheThreeDEditorOnTheSkinTheMarkAsksFor) {
         case StartCase::None:
             break;
     }
-    LoadEditor();
+    MainControlLogic* c = LoadScene();
+    ASSERT_NE(c, nullptr);
 
-    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
+    EXPECT_EQ(TopName(), p.expectedTop);
     EXPECT_EQ(Config::SCENES_SWITCH_MARK, p.expectedMark);
     EXPECT_EQ(Config::IS_STEVE_SKIN, p.expectSteve);
-    ASSERT_NE(view(), nullptr);
-    auto bound = view()->GetTexture2D();
+    std::shared_ptr<Texture2D> bound;
+    if (TopName() == Config::THREE_D_ACTIVITY) {
+        ASSERT_NE(view(), nullptr);
+        bound = view()->GetTexture2D();
+    } else if (TopName() == Config::THREE_D_PART_ACTIVITY) {
+        auto* part =
+            Window(Config::THREE_D_PART_ACTIVITY)->gameObject()->GetComponent<ThreeDPartsActivityLogic>();
+        ASSERT_NE(part, nullptr);
+        bound = part->get3DEditTexture2D();
+    } else {
+        bound = c->getPlaneEditTexture2D();
+        EXPECT_TRUE(c->PixelParent->activeSelf()) << "the flat layout shows";
+    }
     ASSERT_NE(bound, nullptr);
-    EXPECT_EQ(bound, Config::CURRENT_3D_SKIN) << "the bound skin is handed on as CURRENT_3D_SKIN";
     EXPECT_EQ(bound->width(), p.expectedSize);
     if (p.given != StartCase::None && p.given != StartCase::BrokenEditingFile) {
         EXPECT_EQ(bound->GetPixel32(0, 0), p.expectedPixel);
     }
-    EXPECT_NE(view()->skinTools, nullptr);
-    EXPECT_EQ(view()->skinTools->history().undoCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, SceneStartTest,
-    ::testing::Values(StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, 0, true, 64, {}},
+    ::testing::Values(StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, "", 0, true, 64, {}},
                       StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH,
-                                StartCase::EditingFileAlex128, Config::OPEN_SPLASH, false, 128, kFile},
+                                StartCase::EditingFileAlex128, "", Config::OPEN_SPLASH, false, 128, kFile},
                       StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
                                 Config::OPEN_SPLASH,
                                 StartCase::BrokenEditingFile,
+                                "",
                                 Config::OPEN_SPLASH,
                                 true,
                                 64,
                                 {}},
                       StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT,
-                                StartCase::Current3D, Config::OPEN_SPLASH, false, 64, kCurrent3D},
-                      StartCase{"PlaneEditOpensThePlaneSkin", Config::OPEN_PLANE_EDIT,
-                                StartCase::CurrentPlane, Config::OPEN_SPLASH, true, 64, kPlane},
+                                StartCase::Current3D, Config::THREE_D_ACTIVITY, Config::OPEN_SPLASH, false,
+                                64, kCurrent3D},
+                      StartCase{"ModuleEditWithoutASkinOpensTheFlatEditor",
+                                Config::OPEN_MODULE_EDIT,
+                                StartCase::None,
+                                "",
+                                Config::OPEN_SPLASH,
+                                true,
+                                64,
+                                {}},
+                      StartCase{"PartEditOpensTheHandedSkin", Config::OPEN_MODULE_PART_EDIT,
+                                StartCase::CurrentPart, Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH,
+                                false, 64, kCurrent3D},
+                      StartCase{"PlaneEditOpensThePlaneSkinOverTheEditingFile", Config::OPEN_PLANE_EDIT,
+                                StartCase::CurrentPlane, "", Config::OPEN_SPLASH, true, 64, kPlane},
                       StartCase{"MySkinsKeepsItsMark", Config::OPEN_MY_SKIN, StartCase::EditingFileAlex128,
-                                Config::OPEN_MY_SKIN, false, 128, kFile}),
+                                "", Config::OPEN_MY_SKIN, false, 128, kFile}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainControlLogicTest, TheSceneOpensItsLocalDatabase) {
@@ -219,14 +249,6 @@ TEST_F(MainControlLogicTest, EveryStartCountsTheOpenings) {
     EXPECT_EQ(PlayerPrefs::GetInt(Config::OPEN_APP_TIMES), 1);
     LoadEditor();
     EXPECT_EQ(PlayerPrefs::GetInt(Config::OPEN_APP_TIMES), 2);
-}
-
-TEST_F(MainControlLogicTest, AStartWithTheEditingFileMissingOpensTheTemplateOfThePreviousThreeDSkin) {
-    // Back from the market with the skin of the 3D editor handed over: the skin, not a template.
-    Config::CURRENT_3D_SKIN = SolidSkin(128, kCurrent3D);
-    Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
-    LoadEditor();
-    EXPECT_EQ(view()->GetTexture2D()->GetPixel32(5, 5), kCurrent3D);
 }
 
 // --- Each frame: only the objects of the top window ---
@@ -253,16 +275,25 @@ TEST_F(MainControlLogicTest, OnlyTheModelOfTheTopWindowIsActive) {
     EXPECT_EQ(c->currentMainModuleLogic(), c->mainAlexModuleLogic);
 }
 
-TEST_F(MainControlLogicTest, WithEveryWindowClosedTheThreeDEditorComesBackAsItWas) {
-    MainControlLogic* c = LoadEditor();
-    auto threeDWindow = Window(Config::THREE_D_ACTIVITY);
-    view()->skinTools->SetColor("Head", {10, 50}, Color{0, 0, 1, 1}, false);
-    view()->skinTools->saveOperationToStack();
-    c->HideAll();
-    EXPECT_EQ(UIRoot::inst().numChildren(), 0);
+TEST_F(MainControlLogicTest, AWindowHidesTheFlatLayoutAndClosingItBringsItBackInTheSameFrame) {
+    MainControlLogic* c = LoadScene();
+    ASSERT_NE(c->PixelParent, nullptr);
+    const std::pair<const char*, GameObject*> flatObjects[] = {{"PixelParent", c->PixelParent},
+                                                               {"MaskBottom", c->MaskBottom},
+                                                               {"PlayerPlaneRefresh", c->PlayerPlaneRefresh}};
+    for (const auto& [name, go] : flatObjects) EXPECT_TRUE(go->activeSelf()) << name;
+    EXPECT_FALSE(c->PlayerAlexPlaneRefresh->activeSelf()) << "only the live preview of the current model";
+    EXPECT_FALSE(c->MainModule->activeSelf());
+
+    c->openWindowByName(Config::THREE_D_ACTIVITY);
     Frame();
-    EXPECT_EQ(UIRoot::inst().topWindow(), threeDWindow.get());
-    EXPECT_EQ(view()->skinTools->history().undoCount(), 1u) << "the same editing session, not a new one";
+    for (const auto& [name, go] : flatObjects) EXPECT_FALSE(go->activeSelf()) << name;
+    EXPECT_TRUE(c->MainModule->activeSelf());
+
+    c->HideAll();
+    Frame();
+    for (const auto& [name, go] : flatObjects) EXPECT_TRUE(go->activeSelf()) << name;
+    EXPECT_FALSE(c->MainModule->activeSelf());
 }
 
 TEST_F(MainControlLogicTest, TheRequestHeadCarriesTheSignAndThePackageName) {
