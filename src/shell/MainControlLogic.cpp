@@ -497,6 +497,11 @@ void MainControlLogic::readToolButtons() {
 
 void MainControlLogic::pointAtCurrentModel() {
     mainModuleLogic = Config::IS_STEVE_SKIN ? mainSteveModuleLogic : mainAlexModuleLogic;
+    // Part models assigned after the start are followed.
+    for (auto [model, view] : {std::pair{StevePartModule, &StevePartModuleDrawLogic},
+                               std::pair{AlexPartModule, &AlexPartModuleDrawLogic}})
+        if (model && (!*view || (*view)->gameObject() != model))
+            *view = model->GetComponent<PartModuleDrawLogic>();
     PartModuleDrawLogic* part = Config::IS_STEVE_SKIN ? StevePartModuleDrawLogic : AlexPartModuleDrawLogic;
     partModuleDrawLogic = part;
 }
