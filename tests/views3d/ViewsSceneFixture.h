@@ -20,6 +20,7 @@
 #include "shell/common/CommonUtils.h"
 #include "shell/common/Config.h"
 #include "shell/common/LoggingAndroidSide.h"
+#include "support/HeadlessSceneTest.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/CharacterModelLayout.h"
 #include "views3d/EditorViewHost.h"
@@ -64,25 +65,13 @@ public:
 // controller object "MainActivity", the classic whole model in its rest pose carrying
 // MainModuleLogic, and the gesture recogniser. Touches go in through InputFeed, frames run with
 // Runtime::Frame.
-class ViewsSceneFixture : public ::testing::Test {
+class ViewsSceneFixture : public HeadlessSceneTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     void SetUp() override {
-        clock = std::make_shared<FakeClock>(10.0);
-        Runtime::Reset(clock);
-        InputFeed::Reset();
-        Runtime::SetInputHook([] { InputFeed::BeginFrame(Time::timeAsDouble()); });
-        Screen::SetSize(720, 1280);
-        MaterialLibrary::Clear();
+        StartScene(10.0);
         ModelMaterialRegistry::RegisterAll();
-        androidSide = std::make_shared<LoggingAndroidSide>();
-        AndroidBridge::SetSide(androidSide);
         ResetConfig();
-
-        GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag(Camera::kMainCameraTag);
-        camera = cameraObject->AddComponent<Camera>();
+        AddMainCamera();
 
         host = GameObject::Create(Config::MAIN_ACTIVITY)->AddComponent<TestEditorHost>();
         modelParent = GameObject::Create("MainModuleParent");
@@ -96,11 +85,7 @@ protected:
     }
 
     void TearDown() override {
-        AndroidBridge::SetSide(nullptr);
-        Runtime::SetInputHook(nullptr);
-        InputFeed::Reset();
-        Runtime::Reset();
-        MaterialLibrary::Clear();
+        StopScene();
         ResetConfig();
     }
 
@@ -131,14 +116,6 @@ protected:
         Config::MODULE_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
         Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
         Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
-    }
-
-    void Frame(double seconds = kFrame) {
-        clock->Advance(seconds);
-        Runtime::Frame();
-    }
-    void Frames(int count, double seconds = kFrame) {
-        for (int k = 0; k < count; ++k) Frame(seconds);
     }
 
     // A skin of one opaque colour, bound to the model.
@@ -203,9 +180,6 @@ protected:
 
     static constexpr Color32 kSkinColor{90, 120, 150, 255};
 
-    std::shared_ptr<FakeClock> clock;
-    std::shared_ptr<LoggingAndroidSide> androidSide;
-    Camera* camera = nullptr;
     TestEditorHost* host = nullptr;
     GameObject* modelParent = nullptr;
     CharacterModelObjects model;

@@ -31,6 +31,7 @@
 #include "shell/common/AndroidBridge.h"
 #include "shell/common/Config.h"
 #include "shell/common/LoggingAndroidSide.h"
+#include "support/HeadlessSceneTest.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/GestureControlLogic.h"
 
@@ -77,24 +78,12 @@ public:
 // A headless editor scene on the fake clock with the flat layout built as the app builds it: the
 // main camera at the origin looking along +z, the base layer at z 10 and the overlay at z 9, the
 // gesture recogniser on the flat layout. Touches go in through InputFeed.
-class PlaneDrawFixture : public ::testing::Test {
+class PlaneDrawFixture : public HeadlessSceneTest {
 protected:
-    static constexpr double kFrame = 1.0 / 60.0;
-
     void SetUp() override {
-        clock = std::make_shared<FakeClock>(10.0);
-        Runtime::Reset(clock);
-        InputFeed::Reset();
-        Runtime::SetInputHook([] { InputFeed::BeginFrame(Time::timeAsDouble()); });
-        Screen::SetSize(720, 1280);
-        MaterialLibrary::Clear();
-        androidSide = std::make_shared<LoggingAndroidSide>();
-        AndroidBridge::SetSide(androidSide);
+        StartScene(10.0);
         ResetConfig();
-
-        GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->SetTag(Camera::kMainCameraTag);
-        camera = cameraObject->AddComponent<Camera>();
+        AddMainCamera();
 
         host = GameObject::Create(Config::MAIN_ACTIVITY)->AddComponent<FlatTestHost>();
         stevePreview = GameObject::Create("PlayerPlaneRefresh")->AddComponent<KeptPreview>();
@@ -116,11 +105,7 @@ protected:
     }
 
     void TearDown() override {
-        AndroidBridge::SetSide(nullptr);
-        Runtime::SetInputHook(nullptr);
-        InputFeed::Reset();
-        Runtime::Reset();
-        MaterialLibrary::Clear();
+        StopScene();
         ResetConfig();
     }
 
@@ -143,14 +128,6 @@ protected:
         Config::PLANE_MOVE_VECTOR3 = Vector3(0.0f);
         Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
         Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
-    }
-
-    void Frame(double seconds = kFrame) {
-        clock->Advance(seconds);
-        Runtime::Frame();
-    }
-    void Frames(int count, double seconds = kFrame) {
-        for (int k = 0; k < count; ++k) Frame(seconds);
     }
 
     // Texels of distinct colours, all opaque, so every write shows and nothing reads as erased.
@@ -273,9 +250,6 @@ protected:
         }
     }
 
-    std::shared_ptr<FakeClock> clock;
-    std::shared_ptr<LoggingAndroidSide> androidSide;
-    Camera* camera = nullptr;
     FlatTestHost* host = nullptr;
     KeptPreview* stevePreview = nullptr;
     KeptPreview* alexPreview = nullptr;
