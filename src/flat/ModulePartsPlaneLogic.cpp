@@ -59,7 +59,6 @@ void ModulePartsPlaneLogic::lookUp() {
     AlexModuleDrawLogic = viewOf<PlanePartModuleView>(mainControl->getAlexPartModule());
     modulePartsPlane = mainControl->getGComponentByName(Config::MODULE_PARTS_PLANE).get();
     if (!modulePartsPlane) return;
-    for (const auto& row : kParts) this->*row.field = modulePartsPlane->GetButton(row.name);
     bindWindowButtons(*modulePartsPlane);
 }
 

@@ -16,12 +16,6 @@ class ModulePartsPlaneLogic : public PartsWindowLogic {
 public:
     PlaneModuleHost* mainControl = nullptr;
     UIComponent* modulePartsPlane = nullptr;
-    UIButton* btnHead = nullptr;
-    UIButton* btnBody = nullptr;
-    UIButton* btnLeftArm = nullptr;
-    UIButton* btnRightArm = nullptr;
-    UIButton* btnLeftLeg = nullptr;
-    UIButton* btnRightLed = nullptr;
     PlaneModuleRefreshLogic* StevePlaneModuleRefreshLogic = nullptr;
     PlaneModuleRefreshLogic* AlexPlaneModuleRefreshLogic = nullptr;
     PlanePartModuleView* SteveModuleDrawLogic = nullptr;

@@ -56,7 +56,6 @@ void ModulePartsLogic::lookUp() {
     }
     modulePartsWindow = mainControl->getGComponentByName(Config::MODULE_PARTS).get();
     if (!modulePartsWindow) return;
-    for (const auto& row : kParts) this->*row.field = modulePartsWindow->GetButton(row.name);
     bindWindowButtons(*modulePartsWindow);
 }
 

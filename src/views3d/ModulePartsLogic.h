@@ -14,12 +14,6 @@ class ModulePartsLogic : public PartsWindowLogic {
 public:
     ThreeDScreenHost* mainControl = nullptr;
     UIComponent* modulePartsWindow = nullptr;
-    UIButton* btnHead = nullptr;
-    UIButton* btnBody = nullptr;
-    UIButton* btnLeftArm = nullptr;
-    UIButton* btnRightArm = nullptr;
-    UIButton* btnLeftLeg = nullptr;
-    UIButton* btnRightLed = nullptr;
 
     static const UIContract& Contract();
 

@@ -5,11 +5,26 @@
 #include "platform/ui/UITransition.h"
 #include "views3d/ThreeDClickGuard.h"
 
+namespace {
+using Self = PartsWindowLogic;
+
+struct PartButton {
+    const char* name;
+    UIButton* Self::*field;
+};
+constexpr PartButton kPartButtons[] = {
+    {"btnHead", &Self::btnHead},       {"btnBody", &Self::btnBody},
+    {"btnLeftArm", &Self::btnLeftArm}, {"btnRightArm", &Self::btnRightArm},
+    {"btnLeftLeg", &Self::btnLeftLeg}, {"btnRightLed", &Self::btnRightLed},
+};
+}  // namespace
+
 void PartsWindowLogic::Awake() {
     RegisterInvokable("hideWindow", [this] { hideWindow(); });
 }
 
 void PartsWindowLogic::bindWindowButtons(UIComponent& window) {
+    for (const auto& part : kPartButtons) this->*part.field = window.GetButton(part.name);
     btnOk = window.GetButton("btnOk");
     btnCancel = window.GetButton("btnCancel");
     btnClose = window.GetButton("btnClose");

@@ -6,14 +6,22 @@ class UIButton;
 class UIComponent;
 class UITransition;
 
-// What the two body-part windows share (the 3D editor's visibility window and the flat editor's part
-// chooser): OK, Cancel and Close buttons, and closing by playing the "quit" transition and taking the
-// window off the UI root a moment later. Close and Cancel put the buttons back as the state is.
+// What the two body-part windows share (the 3D editor's visibility window and the flat editor's
+// part chooser): six part buttons, OK, Cancel and Close, and closing by playing the "quit"
+// transition and taking the window off the UI root a moment later. Close and Cancel put the
+// buttons back as the state is.
 class PartsWindowLogic : public MonoBehaviour {
 public:
     // Seconds between the start of the "quit" transition and taking the window off the UI root.
     static constexpr float kCloseDelay = 0.3f;
 
+    // One button per body part.
+    UIButton* btnHead = nullptr;
+    UIButton* btnBody = nullptr;
+    UIButton* btnLeftArm = nullptr;
+    UIButton* btnRightArm = nullptr;
+    UIButton* btnLeftLeg = nullptr;
+    UIButton* btnRightLed = nullptr;
     UIButton* btnOk = nullptr;
     UIButton* btnCancel = nullptr;
     UIButton* btnClose = nullptr;
@@ -25,7 +33,8 @@ public:
 protected:
     void Awake() override;
 
-    // Finds OK, Cancel, Close and the "quit" transition in the window and binds the three buttons.
+    // Finds the part buttons, OK, Cancel, Close and the "quit" transition in the window and binds
+    // OK, Cancel and Close.
     void bindWindowButtons(UIComponent& window);
     virtual void onOk() = 0;
     void onCloseOrCancel();
