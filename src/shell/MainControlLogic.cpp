@@ -701,6 +701,8 @@ void MainControlLogic::onShare() {
 }
 
 void MainControlLogic::onSwitchEditModule() {
+    // The editing file follows the skin from screen to screen, so leaving one loses nothing.
+    save();
     SwitchEditModeLogic::Open(*this, getPlaneEditTexture2D(), SwitchEditModeLogic::OPEN_FROM_PLANE);
 }
 
@@ -752,6 +754,7 @@ UIObject* MainControlLogic::getMainActivityUI() const {
 }
 
 void MainControlLogic::openSwitchWindow(std::shared_ptr<Texture2D> texture, SwitchWindowHost::From from) {
+    if (texture) CommonUtils::saveEditingSkin(*texture);
     SwitchEditModeLogic::Open(*this, std::move(texture),
                               from == SwitchWindowHost::From::ThreeD
                                   ? SwitchEditModeLogic::OPEN_FROM_3D
