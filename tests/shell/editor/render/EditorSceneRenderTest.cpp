@@ -71,4 +71,48 @@ TEST(EditorSceneRenderTest, TheThreeDEditorShowsTheSkinOnTheCharacterUnderItsBar
     const QRgb bar = shot.pixel(shot.width() * 40 / 720, shot.height() * 430 / 1280);
     EXPECT_LT(qRed(bar), 90);
 }
+
+TEST(EditorSceneRenderTest, TheFlatEditorShowsTheFaceOfTheSkinBetweenItsBars) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderApp();
+    const QString root = QString(QUILLMAR_TEST_TMP) + "/editor_render_flat";
+    QDir(root).removeRecursively();
+    const AppOptions options =
+        AppOptions::Parse({"--data-dir", (root + "/data").toStdString(), "--cache-dir",
+                           (root + "/cache").toStdString(), "--scene", Config::SCENE_SKIN_EDIT,
+                           "--screenshot", (root + "/flat.png").toStdString(), "--frames", "40"});
+    ASSERT_TRUE(options.errors.empty());
+
+    auto skin = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, {230, 40, 40, 255});
+    Config::CURRENT_PLANE_SKIN = skin;
+    Config::IS_STEVE_SKIN = true;
+    Config::SCENES_SWITCH_MARK = Config::OPEN_PLANE_EDIT;
+
+    {
+        QuillmarApp app(options);
+        EditorScene::Register();
+        EXPECT_EQ(app.Run(), 0);
+    }
+    UIRoot::inst().RemoveChildren();
+    Config::CURRENT_PLANE_SKIN = nullptr;
+    Config::SCENES_SWITCH_MARK = 0;
+
+    const QImage shot(root + "/flat.png");
+    ASSERT_FALSE(shot.isNull());
+    // The face's grid of red cells stands in the middle column, between the top bar and the face
+    // buttons: a good part of that column is the skin's red.
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const QRgb p = shot.pixel(shot.width() / 2, y);
+        if (qRed(p) > 150 && qRed(p) > qGreen(p) + 80) ++red;
+    }
+    EXPECT_GT(red, shot.height() / 5) << "see " << (root + "/flat.png").toStdString();
+    // Neither the top bar nor the quick-colour bar is covered by the grid.
+    for (int y : {shot.height() * 20 / 1280, shot.height() * 1260 / 1280}) {
+        const QRgb p = shot.pixel(shot.width() / 2, y);
+        EXPECT_FALSE(qRed(p) > 150 && qRed(p) > qGreen(p) + 80) << "row " << y;
+    }
+}
 }  // namespace
