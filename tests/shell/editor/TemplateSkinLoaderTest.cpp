@@ -15,7 +15,12 @@ class TemplateSkinLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Debug::SetStderrEnabled(false);
-        dir = std::filesystem::path(QUILLMAR_TEST_TMP) / "template_loader";
+        // One folder per test: ctest runs the cases of this program side by side.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        dir = std::filesystem::path(QUILLMAR_TEST_TMP) / "template_loader" / name;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
