@@ -11,10 +11,13 @@ class MainControlLogic;
 // setting Config::SCENES_SWITCH_MARK to say which screen to open.
 //
 // Objects: the main camera (tagged "MainCamera"); the controller object "MainActivity" with
-// MainControlLogic; the classic and slim whole models "MainModule" and "MainAlexModule" with their
-// MainModuleLogic views, each under a parent object for pitch and position; the tool marks
-// "MaskDraw", "MaskMosaicDraw", "MaskClear"; the colour panel "ColorPanel" (inactive) with its
-// selector child "ColorSelector" carrying ColorSelectorLogic; the gesture recogniser
+// MainControlLogic (its main panel "h_Index" is the flat editor's screen); the classic and slim
+// whole models "MainModule" and "MainAlexModule" with their MainModuleLogic views, each under a
+// parent object for pitch and position; the body-part models "StevePartModule" and
+// "AlexPartModule"; the flat layout "PlaneAnchor" > "PlaneRoot" with its two layers and frames; the
+// large and live preview models; the masks "MaskTop", "MaskLeft", "MaskRight", "MaskBottom" and the
+// tool marks "MaskDraw", "MaskMosaicDraw", "MaskClear"; the colour panel "ColorPanel" (inactive)
+// with its selector child "ColorSelector" carrying ColorSelectorLogic; the gesture recogniser
 // "GestureControl".
 class EditorScene {
 public:
