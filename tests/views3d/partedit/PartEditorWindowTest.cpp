@@ -402,11 +402,14 @@ TEST_F(PartEditorWindowTest, ThePartButtonOpensTheFlatPartChooserForThisEditor) 
 }
 
 TEST_F(PartEditorWindowTest, ThePreviewAsksForTheWholeSkinOnThePreviewModel) {
-    OpenPartEditor(64, true, true);
+    OpenPartEditor(64, true, false);
     Click("btnPreview");
-    EXPECT_EQ(host->previewRequests, 1);
-    EXPECT_EQ(host->previewTexture, skin);
     EXPECT_EQ(TopName(), Config::SHOW_PLANE_MODULE);
+    // The controller shows the whole skin on the large preview after its delay.
+    EXPECT_EQ(control->planeModules.showPreviewTexture2D, skin);
+    Frames(40);
+    ASSERT_NE(control->planeModules.PlaneModule, nullptr);
+    EXPECT_TRUE(control->planeModules.PlaneModule->activeInHierarchy());
 }
 
 TEST_F(PartEditorWindowTest, TheSaveButtonHandsTheTextureToTheExport) {
