@@ -180,9 +180,11 @@ constexpr MaskRow kMasks[] = {
 };
 
 // Depths (distance from the camera) of the flat layout's base layer, overlay layer and the live
-// preview, which lies in front of the overlay layer.
+// preview, which lies in front of the overlay layer. The overlay lies just in front of the base:
+// under the perspective camera a layer one unit nearer would look 1.1 times larger, and its cells
+// would no longer cover the base cells they belong to.
 constexpr float kPlaneDepth = 10.0f;
-constexpr float kClothDepth = 9.0f;
+constexpr float kClothDepth = 9.95f;
 constexpr float kPreviewDepth = 8.0f;
 
 std::string slotName(const char* prefix, int index) {
