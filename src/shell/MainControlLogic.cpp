@@ -364,17 +364,16 @@ void MainControlLogic::openByMark() {
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
             break;
         case Config::OPEN_MODULE_EDIT:
-            // Without a skin to open the 3D editor on, the flat editor serves.
-            if (usableSkin(Config::CURRENT_3D_SKIN))
-                openThreeDEditor();
-            else
-                initPlaneEditor();
+            // Without a handed skin (a start straight into the 3D editor) the editor opens on the
+            // skin the flat editor would start with.
+            if (!usableSkin(Config::CURRENT_3D_SKIN)) Config::CURRENT_3D_SKIN = startSkin();
+            openThreeDEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
             // TODO: show the tutorial when due, with the tutorial windows.
             break;
         case Config::OPEN_MODULE_PART_EDIT:
-            if (!usableSkin(Config::CURRENT_3D_PART_SKIN) || !ThreeDPartsActivityLogic::Open(*this))
-                initPlaneEditor();
+            if (!usableSkin(Config::CURRENT_3D_PART_SKIN)) Config::CURRENT_3D_PART_SKIN = startSkin();
+            if (!ThreeDPartsActivityLogic::Open(*this)) initPlaneEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
             break;
         default: {
@@ -388,21 +387,20 @@ void MainControlLogic::openByMark() {
     }
 }
 
+std::shared_ptr<Texture2D> MainControlLogic::startSkin() {
+    if (usableSkin(Config::CURRENT_PLANE_SKIN)) return Config::CURRENT_PLANE_SKIN;
+    // An editing file that cannot be read as a skin gives way to the template.
+    if (auto skin = TemplateSkinLoader::LoadSkinFile(Config::EDIT_SKIN_PATH())) {
+        Config::IS_STEVE_SKIN = PlayerPrefs::GetString(Config::IS_STEVE_OR_ALEX) == Config::IS_STEVE;
+        return skin;
+    }
+    Config::IS_STEVE_SKIN = true;
+    return TemplateSkinLoader::Load("steve_64");
+}
+
 void MainControlLogic::initPlaneEditor() {
     setActive(PixelParent, true);
-    std::shared_ptr<Texture2D> skin =
-        usableSkin(Config::CURRENT_PLANE_SKIN) ? Config::CURRENT_PLANE_SKIN : nullptr;
-    if (!skin) {
-        // An editing file that cannot be read as a skin gives way to the template.
-        skin = TemplateSkinLoader::LoadSkinFile(Config::EDIT_SKIN_PATH());
-        if (skin)
-            Config::IS_STEVE_SKIN = PlayerPrefs::GetString(Config::IS_STEVE_OR_ALEX) == Config::IS_STEVE;
-    }
-    if (!skin) {
-        skin = TemplateSkinLoader::Load("steve_64");
-        Config::IS_STEVE_SKIN = true;
-    }
-    setPlaneTexture2D(skin);
+    setPlaneTexture2D(startSkin());
     // TODO: the rating window on the fifth start and the tutorial, with their windows.
 }
 

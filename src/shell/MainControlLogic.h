@@ -288,6 +288,9 @@ private:
     void continueWithMark();
     // The flat editor on Config::CURRENT_PLANE_SKIN, else the editing file, else "steve_64".
     void initPlaneEditor();
+    // The skin a start opens: the handed flat skin, else the editing file, else "steve_64"; sets
+    // IS_STEVE_SKIN to match.
+    std::shared_ptr<Texture2D> startSkin();
     void bindMainPanel();
     void bindClickHandlers();
     void placeFlatObjects();
