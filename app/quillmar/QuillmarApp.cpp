@@ -39,6 +39,7 @@
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/common/AndroidBridge.h"
+#include "shell/common/SettingsPrefs.h"
 #include "shell/common/Config.h"
 
 namespace {
@@ -71,6 +72,9 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
         options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir,
         options.cacheDir.empty() ? Application::DefaultCachePath(kAppName) : options.cacheDir);
     PlayerPrefs::Open();
+    // The menu scene loads the stored settings into Config; until it exists the app starts in the
+    // editor, so it loads them here.
+    SettingsPrefs::Load();
     options.settings.Apply();
     Permission::SetDeniedFromText(options.deniedPermissions);
     Runtime::Reset(std::make_shared<RealClock>());
