@@ -103,9 +103,10 @@ TEST(EditorSceneRenderTest, TheFlatEditorShowsTheFaceOfTheSkinBetweenItsBars) {
     ASSERT_FALSE(shot.isNull());
     // The face's grid of red cells stands in the middle column, between the top bar and the face
     // buttons: a good part of that column is the skin's red.
+    // (A little right of the centre: with the grid setting on, a grid line runs down the centre.)
     int red = 0;
     for (int y = 0; y < shot.height(); ++y) {
-        const QRgb p = shot.pixel(shot.width() / 2, y);
+        const QRgb p = shot.pixel(shot.width() / 2 + shot.width() / 30, y);
         if (qRed(p) > 150 && qRed(p) > qGreen(p) + 80) ++red;
     }
     EXPECT_GT(red, shot.height() / 5) << "see " << (root + "/flat.png").toStdString();
