@@ -22,42 +22,6 @@
 namespace {
 using Self = ThreeDActivityLogic;
 
-// Buttons by control name and field.
-struct ButtonField {
-    const char* name;
-    UIButton* Self::*field;
-};
-constexpr ButtonField kButtonFields[] = {
-    {"btnMenu", &Self::btnMenu},
-    {"btnCreateSkin", &Self::btnCreateSkin},
-    {"btnDraw", &Self::btnDraw},
-    {"btnMosaicDraw", &Self::btnMosaicDraw},
-    {"btnClearColor", &Self::btnClearColor},
-    {"btnPaintSize1", &Self::btnPaintSize1},
-    {"btnPaintSize4", &Self::btnPaintSize4},
-    {"btnPaintSize9", &Self::btnPaintSize9},
-    {"btnMosaicPaintSize1", &Self::btnMosaicPaintSize1},
-    {"btnMosaicPaintSize4", &Self::btnMosaicPaintSize4},
-    {"btnMosaicPaintSize9", &Self::btnMosaicPaintSize9},
-    {"btnClearSize1", &Self::btnClearSize1},
-    {"btnClearSize4", &Self::btnClearSize4},
-    {"btnClearSize9", &Self::btnClearSize9},
-    {"btnFillColor", &Self::btnFillColor},
-    {"btnGetColor", &Self::btnGetColor},
-    {"btnSaveSkin", &Self::btnSaveSkin},
-    {"btnSkinMarket", &Self::btnSkinMarket},
-    {"btnSelected", &Self::btnSelected},
-    {"btnBack", &Self::btnBack},
-    {"btnNext", &Self::btnNext},
-    {"btnSkinScenes", &Self::btnSkinScenes},
-    {"btnShare", &Self::btnShare},
-    {"btnSwitchEditModule", &Self::btnSwitchEditModule},
-    {"btnSetting", &Self::btnSetting},
-    {"colorDisk", &Self::colorDisk},
-    {"btnSkinOrCloth", &Self::btnSkinOrCloth},
-    {"btnResetRotate", &Self::btnResetRotate},
-};
-
 // What each button does and how its clicks are filtered. The size buttons have no handler: their
 // state is read every frame. The quick-colour slots are bound by number.
 constexpr ButtonAction<Self> kActions[] = {
@@ -82,62 +46,19 @@ constexpr ButtonAction<Self> kActions[] = {
     {"btnResetRotate", ClickGuard::Guarded, &Self::onResetRotate},
 };
 
-// The three drawing tools with their size bar, its opening transition and their scene object.
-enum Tool { kDraw = 0, kMosaic = 1, kClear = 2 };
-struct ToolRow {
-    bool* flag;
-    const char* controller;
-    const char* transition;
-    UIController* Self::*col;
-    UITransition* Self::*trans;
-    GameObject* Self::*mask;
-};
-const ToolRow kTools[] = {
-    {&Config::MODULE_DRAW, "c5", "brush_display", &Self::drawCol, &Self::TransDrawIn, &Self::MaskDraw},
-    {&Config::MODULE_MOSAIC_DRAW, "c7", "mosaic_display", &Self::drawMosaicCol, &Self::TransMosaicDrawIn,
-     &Self::MaskMosaicDraw},
-    {&Config::MODULE_CLEAR_COLOR, "c6", "rubber_display", &Self::clearCol, &Self::TransClearIn,
-     &Self::MaskClear},
-};
-
-// The three size bars: which Config size each sets from its buttons 1, 4, 9.
-struct SizeBar {
-    int* size;
-    UIButton* Self::*one;
-    UIButton* Self::*four;
-};
-constexpr SizeBar kSizeBars[] = {
-    {&Config::PAINT_SIZE, &Self::btnPaintSize1, &Self::btnPaintSize4},
-    {&Config::PAINT_MOSAIC_SIZE, &Self::btnMosaicPaintSize1, &Self::btnMosaicPaintSize4},
-    {&Config::CLEAR_SIZE, &Self::btnClearSize1, &Self::btnClearSize4},
-};
-
-std::string slotName(const char* prefix, int index) {
-    return prefix + std::to_string(index + 1);
-}
-
 bool folderExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 }  // namespace
 
+ThreeDActivityLogic::ThreeDActivityLogic()
+    : ModelEditorScreen({&Config::MODULE_DRAW, &Config::MODULE_MOSAIC_DRAW, &Config::MODULE_CLEAR_COLOR,
+                         &Config::MODULE_FILL_COLOR, &Config::MODULE_GET_COLOR, &Config::PAINT_SIZE,
+                         &Config::PAINT_MOSAIC_SIZE, &Config::CLEAR_SIZE}) {}
+
 const UIContract& ThreeDActivityLogic::Contract() {
-    static const UIContract contract = [] {
-        UIContract c{Config::UI_PACKAGE, Config::THREE_D_ACTIVITY, {}};
-        for (const auto& b : kButtonFields) c.controls.push_back({b.name, UIKind::Button});
-        for (int i = 0; i < kQuickColorCount; ++i) {
-            c.controls.push_back({slotName("BtnColor", i), UIKind::Button});
-            c.controls.push_back({slotName("QuickColor", i), UIKind::Graph});
-        }
-        c.controls.push_back({"ShowColor", UIKind::Graph});
-        c.controls.push_back({"c1", UIKind::Controller});
-        for (const auto& t : kTools) {
-            c.controls.push_back({t.controller, UIKind::Controller});
-            c.controls.push_back({t.transition, UIKind::Transition});
-        }
-        return c;
-    }();
+    static const UIContract contract = toolBarContract(Config::THREE_D_ACTIVITY, {});
     return contract;
 }
 
@@ -166,17 +87,7 @@ void ThreeDActivityLogic::lookUp() {
     refreshCurrentView();
     if (!ThreeDActivity) return;
 
-    for (const auto& b : kButtonFields) this->*b.field = ThreeDActivity->GetButton(b.name);
-    for (int i = 0; i < kQuickColorCount; ++i) {
-        BtnColor[i] = ThreeDActivity->GetButton(slotName("BtnColor", i));
-        QuickColor[i] = ThreeDActivity->GetGraph(slotName("QuickColor", i));
-    }
-    ShowColor = ThreeDActivity->GetGraph("ShowColor");
-    ButtonCol = ThreeDActivity->GetController("c1");
-    for (const auto& t : kTools) {
-        this->*t.col = ThreeDActivity->GetController(t.controller);
-        this->*t.trans = ThreeDActivity->GetTransition(t.transition);
-    }
+    lookUpToolBar(*ThreeDActivity);
     bindButtons();
 }
 
@@ -201,14 +112,7 @@ void ThreeDActivityLogic::refreshCurrentView() {
 
 void ThreeDActivityLogic::Update() {
     refreshCurrentView();
-    if (btnFillColor) Config::MODULE_FILL_COLOR = btnFillColor->selected();
-    if (btnGetColor) Config::MODULE_GET_COLOR = btnGetColor->selected();
-    for (const auto& bar : kSizeBars) {
-        UIButton* one = this->*bar.one;
-        UIButton* four = this->*bar.four;
-        if (!one || !four) continue;
-        *bar.size = one->selected() ? 1 : four->selected() ? 4 : 9;
-    }
+    readToolBar();
 }
 
 void ThreeDActivityLogic::setMainModuleTexture2D() {
@@ -265,53 +169,12 @@ void ThreeDActivityLogic::setQuickColor(const Color& color) {
     setPaintColor(color);
 }
 
-void ThreeDActivityLogic::setQuickSwatch(int index, const Color& color) {
-    if (QuickColor[index]) QuickColor[index]->SetColor(color);
-}
-
-void ThreeDActivityLogic::linkColorBtnToDraw() {
-    const auto isSelected = [](const UIButton* b) { return b && b->selected(); };
-    if (isSelected(btnFillColor) || isSelected(btnGetColor) || isSelected(btnMosaicDraw)) return;
-    if (btnDraw) btnDraw->SetSelected(true);
-    selectTools(true, false, false);
-}
-
 void ThreeDActivityLogic::initQuickColor() {
     if (PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT) ==
         Config::FIRST_TIME_DEFAULT)
         CommonUtils::setDefaultQuickColor();
     for (int i = 0; i < kQuickColorCount; ++i) setQuickSwatch(i, CommonUtils::loadQuickColor(i + 1));
     setPaintColor(CommonUtils::loadQuickColor(1));
-}
-
-void ThreeDActivityLogic::updateDrawSelected(bool on) {
-    switchTool(kDraw, on);
-}
-void ThreeDActivityLogic::updateMosaicDrawSelected(bool on) {
-    switchTool(kMosaic, on);
-}
-void ThreeDActivityLogic::updateClearSelected(bool on) {
-    switchTool(kClear, on);
-}
-
-void ThreeDActivityLogic::switchTool(int tool, bool on) {
-    const ToolRow& row = kTools[tool];
-    *row.flag = on;
-    UIController* col = this->*row.col;
-    if (on) {
-        if (col && col->selectedIndex() == 1) return;
-        if (col) col->SetSelectedIndex(1);
-        if (UITransition* in = this->*row.trans) in->Play();
-    } else if (col) {
-        col->SetSelectedIndex(0);
-    }
-    if (GameObject* mask = this->*row.mask) mask->SetActive(on);
-}
-
-void ThreeDActivityLogic::selectTools(bool draw, bool mosaic, bool clear) {
-    updateDrawSelected(draw);
-    updateMosaicDrawSelected(mosaic);
-    updateClearSelected(clear);
 }
 
 void ThreeDActivityLogic::saveEditingFile() {

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "platform/math/Color.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/UIContract.h"
-#include "views3d/ThreeDColorTarget.h"
+#include "views3d/ModelEditorScreen.h"
 
 class GameObject;
 class MainModuleLogic;
 class ThreeDScreenHost;
 class UIButton;
 class UIComponent;
-class UIController;
-class UIGraph;
-class UITransition;
 
 // What the switch buttons of the 3D screens need from the editor scene controller: the switch
 // window opened over the screen with the skin being edited and the screen it comes from. The
@@ -33,9 +29,9 @@ public:
 // and redo, the base/overlay switch, part visibility, view reset and the ways out. The window owns
 // no skin state: texture, painting engine and paint colour live in the current model's view, the
 // tool flags and sizes in Config.
-class ThreeDActivityLogic : public MonoBehaviour, public ThreeDColorTarget {
+class ThreeDActivityLogic : public ModelEditorScreen {
 public:
-    static constexpr int kQuickColorCount = 5;
+    ThreeDActivityLogic();
 
     ThreeDScreenHost* mainControlLogic = nullptr;
     UIComponent* ThreeDActivity = nullptr;
@@ -44,50 +40,6 @@ public:
     MainModuleLogic* mainSteveModuleLogic = nullptr;
     MainModuleLogic* mainAlexModuleLogic = nullptr;
     MainModuleLogic* mainModuleLogic = nullptr;
-    GameObject* MaskDraw = nullptr;
-    GameObject* MaskMosaicDraw = nullptr;
-    GameObject* MaskClear = nullptr;
-    GameObject* colorPanel = nullptr;
-
-    UIController* drawCol = nullptr;
-    UIController* clearCol = nullptr;
-    UIController* drawMosaicCol = nullptr;
-    UIController* ButtonCol = nullptr;
-    UITransition* TransDrawIn = nullptr;
-    UITransition* TransMosaicDrawIn = nullptr;
-    UITransition* TransClearIn = nullptr;
-
-    UIButton* btnMenu = nullptr;
-    UIButton* btnCreateSkin = nullptr;
-    UIButton* btnDraw = nullptr;
-    UIButton* btnMosaicDraw = nullptr;
-    UIButton* btnClearColor = nullptr;
-    UIButton* btnPaintSize1 = nullptr;
-    UIButton* btnPaintSize4 = nullptr;
-    UIButton* btnPaintSize9 = nullptr;
-    UIButton* btnMosaicPaintSize1 = nullptr;
-    UIButton* btnMosaicPaintSize4 = nullptr;
-    UIButton* btnMosaicPaintSize9 = nullptr;
-    UIButton* btnClearSize1 = nullptr;
-    UIButton* btnClearSize4 = nullptr;
-    UIButton* btnClearSize9 = nullptr;
-    UIButton* btnFillColor = nullptr;
-    UIButton* btnGetColor = nullptr;
-    UIButton* btnSaveSkin = nullptr;
-    UIButton* btnSkinMarket = nullptr;
-    UIButton* btnSelected = nullptr;
-    UIButton* btnBack = nullptr;
-    UIButton* btnNext = nullptr;
-    UIButton* btnSkinScenes = nullptr;
-    UIButton* btnShare = nullptr;
-    UIButton* btnSwitchEditModule = nullptr;
-    UIButton* btnSetting = nullptr;
-    UIButton* colorDisk = nullptr;
-    UIButton* btnSkinOrCloth = nullptr;
-    UIButton* btnResetRotate = nullptr;
-    std::array<UIButton*, kQuickColorCount> BtnColor{};
-    std::array<UIGraph*, kQuickColorCount> QuickColor{};
-    UIGraph* ShowColor = nullptr;
 
     // The controls this behaviour uses in "h_Index_3d", by name and kind.
     static const UIContract& Contract();
@@ -101,13 +53,8 @@ public:
     void setPaintColor(const Color& color);
     // Stores the colour into every selected quick-colour slot (swatch and preference) and paints with it.
     void setQuickColor(const Color& color) override;
-    // Selects the brush unless the fill, the colour picker or the mosaic brush is selected.
-    void linkColorBtnToDraw() override;
     // The current model's paint colour (opaque red before any model is bound).
     Color currentPaintColor() const override;
-    void updateDrawSelected(bool on);
-    void updateMosaicDrawSelected(bool on);
-    void updateClearSelected(bool on);
     void ExportSkinWithMc();
     void ExportSkinNoMc();
     // Writes the defaults first when the app's first-open mark is missing; fills the five swatches
@@ -126,9 +73,6 @@ private:
     void bindButtons();
     void refreshCurrentView();
     void saveEditingFile();
-    void selectTools(bool draw, bool mosaic, bool clear);
-    void switchTool(int tool, bool on);
-    void setQuickSwatch(int index, const Color& color);
     void onQuickColor(int index);
 
 public:

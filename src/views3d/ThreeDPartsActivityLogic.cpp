@@ -24,43 +24,6 @@
 namespace {
 using Self = ThreeDPartsActivityLogic;
 
-// Buttons by control name and field.
-struct ButtonField {
-    const char* name;
-    UIButton* Self::*field;
-};
-constexpr ButtonField kButtonFields[] = {
-    {"btnMenu", &Self::btnMenu},
-    {"btnCreateSkin", &Self::btnCreateSkin},
-    {"btnDraw", &Self::btnDraw},
-    {"btnMosaicDraw", &Self::btnMosaicDraw},
-    {"btnClearColor", &Self::btnClearColor},
-    {"btnPaintSize1", &Self::btnPaintSize1},
-    {"btnPaintSize4", &Self::btnPaintSize4},
-    {"btnPaintSize9", &Self::btnPaintSize9},
-    {"btnMosaicPaintSize1", &Self::btnMosaicPaintSize1},
-    {"btnMosaicPaintSize4", &Self::btnMosaicPaintSize4},
-    {"btnMosaicPaintSize9", &Self::btnMosaicPaintSize9},
-    {"btnClearSize1", &Self::btnClearSize1},
-    {"btnClearSize4", &Self::btnClearSize4},
-    {"btnClearSize9", &Self::btnClearSize9},
-    {"btnFillColor", &Self::btnFillColor},
-    {"btnGetColor", &Self::btnGetColor},
-    {"btnSaveSkin", &Self::btnSaveSkin},
-    {"btnSkinMarket", &Self::btnSkinMarket},
-    {"btnSelected", &Self::btnSelected},
-    {"btnBack", &Self::btnBack},
-    {"btnNext", &Self::btnNext},
-    {"btnSkinScenes", &Self::btnSkinScenes},
-    {"btnShare", &Self::btnShare},
-    {"btnSwitchEditModule", &Self::btnSwitchEditModule},
-    {"btnSetting", &Self::btnSetting},
-    {"colorDisk", &Self::colorDisk},
-    {"btnSkinOrCloth", &Self::btnSkinOrCloth},
-    {"btnResetRotate", &Self::btnResetRotate},
-    {"btnPreview", &Self::btnPreview},
-};
-
 // What each button does and how its clicks are filtered. The size buttons have no handler: their
 // state is read every frame. The quick-colour slots are bound by number.
 constexpr ButtonAction<Self> kActions[] = {
@@ -86,40 +49,6 @@ constexpr ButtonAction<Self> kActions[] = {
     {"btnPreview", ClickGuard::Guarded, &Self::onPreview},
 };
 
-// The three drawing tools with their size bar, its opening transition and their scene object.
-enum Tool { kDraw = 0, kMosaic = 1, kClear = 2 };
-struct ToolRow {
-    bool* flag;
-    const char* controller;
-    const char* transition;
-    UIController* Self::*col;
-    UITransition* Self::*trans;
-    GameObject* Self::*mask;
-};
-const ToolRow kTools[] = {
-    {&Config::MODULE_PART_DRAW, "c5", "brush_display", &Self::drawCol, &Self::TransDrawIn, &Self::MaskDraw},
-    {&Config::MODULE_PART_MOSAIC_DRAW, "c7", "mosaic_display", &Self::drawMosaicCol, &Self::TransMosaicDrawIn,
-     &Self::MaskMosaicDraw},
-    {&Config::MODULE_PART_CLEAR_COLOR, "c6", "rubber_display", &Self::clearCol, &Self::TransClearIn,
-     &Self::MaskClear},
-};
-
-// The three size bars: which Config size each sets from its buttons 1, 4, 9.
-struct SizeBar {
-    int* size;
-    UIButton* Self::*one;
-    UIButton* Self::*four;
-};
-constexpr SizeBar kSizeBars[] = {
-    {&Config::PART_PAINT_SIZE, &Self::btnPaintSize1, &Self::btnPaintSize4},
-    {&Config::PART_PAINT_MOSAIC_SIZE, &Self::btnMosaicPaintSize1, &Self::btnMosaicPaintSize4},
-    {&Config::PART_CLEAR_SIZE, &Self::btnClearSize1, &Self::btnClearSize4},
-};
-
-std::string slotName(const char* prefix, int index) {
-    return prefix + std::to_string(index + 1);
-}
-
 bool folderExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_directory(path, ec);
@@ -130,22 +59,14 @@ PartModuleDrawLogic* viewOf(GameObject* root) {
 }
 }  // namespace
 
+ThreeDPartsActivityLogic::ThreeDPartsActivityLogic()
+    : ModelEditorScreen({&Config::MODULE_PART_DRAW, &Config::MODULE_PART_MOSAIC_DRAW,
+                         &Config::MODULE_PART_CLEAR_COLOR, &Config::MODULE_PART_FILL_COLOR,
+                         &Config::MODULE_PART_GET_COLOR, &Config::PART_PAINT_SIZE,
+                         &Config::PART_PAINT_MOSAIC_SIZE, &Config::PART_CLEAR_SIZE}) {}
+
 const UIContract& ThreeDPartsActivityLogic::Contract() {
-    static const UIContract contract = [] {
-        UIContract c{Config::UI_PACKAGE, Config::THREE_D_PART_ACTIVITY, {}};
-        for (const auto& b : kButtonFields) c.controls.push_back({b.name, UIKind::Button});
-        for (int i = 0; i < kQuickColorCount; ++i) {
-            c.controls.push_back({slotName("BtnColor", i), UIKind::Button});
-            c.controls.push_back({slotName("QuickColor", i), UIKind::Graph});
-        }
-        c.controls.push_back({"ShowColor", UIKind::Graph});
-        c.controls.push_back({"c1", UIKind::Controller});
-        for (const auto& t : kTools) {
-            c.controls.push_back({t.controller, UIKind::Controller});
-            c.controls.push_back({t.transition, UIKind::Transition});
-        }
-        return c;
-    }();
+    static const UIContract contract = toolBarContract(Config::THREE_D_PART_ACTIVITY, {"btnPreview"});
     return contract;
 }
 
@@ -182,17 +103,8 @@ void ThreeDPartsActivityLogic::lookUp() {
     refreshCurrentView();
     if (!ThreePartActivity) return;
 
-    for (const auto& b : kButtonFields) this->*b.field = ThreePartActivity->GetButton(b.name);
-    for (int i = 0; i < kQuickColorCount; ++i) {
-        BtnColor[i] = ThreePartActivity->GetButton(slotName("BtnColor", i));
-        QuickColor[i] = ThreePartActivity->GetGraph(slotName("QuickColor", i));
-    }
-    ShowColor = ThreePartActivity->GetGraph("ShowColor");
-    ButtonCol = ThreePartActivity->GetController("c1");
-    for (const auto& t : kTools) {
-        this->*t.col = ThreePartActivity->GetController(t.controller);
-        this->*t.trans = ThreePartActivity->GetTransition(t.transition);
-    }
+    lookUpToolBar(*ThreePartActivity);
+    btnPreview = ThreePartActivity->GetButton("btnPreview");
     bindButtons();
 }
 
@@ -237,14 +149,7 @@ void ThreeDPartsActivityLogic::refreshCurrentView() {
 
 void ThreeDPartsActivityLogic::Update() {
     refreshCurrentView();
-    if (btnFillColor) Config::MODULE_PART_FILL_COLOR = btnFillColor->selected();
-    if (btnGetColor) Config::MODULE_PART_GET_COLOR = btnGetColor->selected();
-    for (const auto& bar : kSizeBars) {
-        UIButton* one = this->*bar.one;
-        UIButton* four = this->*bar.four;
-        if (!one || !four) continue;
-        *bar.size = one->selected() ? 1 : four->selected() ? 4 : 9;
-    }
+    readToolBar();
 }
 
 void ThreeDPartsActivityLogic::setPartModuleTexture2D() {
@@ -298,53 +203,12 @@ void ThreeDPartsActivityLogic::setQuickColor(const Color& color) {
     setPaintColor(color);
 }
 
-void ThreeDPartsActivityLogic::setQuickSwatch(int index, const Color& color) {
-    if (QuickColor[index]) QuickColor[index]->SetColor(color);
-}
-
-void ThreeDPartsActivityLogic::linkColorBtnToDraw() {
-    const auto isSelected = [](const UIButton* b) { return b && b->selected(); };
-    if (isSelected(btnFillColor) || isSelected(btnGetColor) || isSelected(btnMosaicDraw)) return;
-    if (btnDraw) btnDraw->SetSelected(true);
-    selectTools(true, false, false);
-}
-
 void ThreeDPartsActivityLogic::initQuickColor() {
     if (PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT) ==
         Config::FIRST_TIME_DEFAULT)
         CommonUtils::setDefaultQuickColor();
     for (int i = 0; i < kQuickColorCount; ++i) setQuickSwatch(i, CommonUtils::loadQuickColor(i + 1));
     setPaintColor(CommonUtils::loadQuickColor(1));
-}
-
-void ThreeDPartsActivityLogic::updateDrawSelected(bool on) {
-    switchTool(kDraw, on);
-}
-void ThreeDPartsActivityLogic::updateMosaicDrawSelected(bool on) {
-    switchTool(kMosaic, on);
-}
-void ThreeDPartsActivityLogic::updateClearSelected(bool on) {
-    switchTool(kClear, on);
-}
-
-void ThreeDPartsActivityLogic::switchTool(int tool, bool on) {
-    const ToolRow& row = kTools[tool];
-    *row.flag = on;
-    UIController* col = this->*row.col;
-    if (on) {
-        if (col && col->selectedIndex() == 1) return;
-        if (col) col->SetSelectedIndex(1);
-        if (UITransition* in = this->*row.trans) in->Play();
-    } else if (col) {
-        col->SetSelectedIndex(0);
-    }
-    if (GameObject* mask = this->*row.mask) mask->SetActive(on);
-}
-
-void ThreeDPartsActivityLogic::selectTools(bool draw, bool mosaic, bool clear) {
-    updateDrawSelected(draw);
-    updateMosaicDrawSelected(mosaic);
-    updateClearSelected(clear);
 }
 
 void ThreeDPartsActivityLogic::saveEditingFile() {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "platform/math/Color.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/UIContract.h"
-#include "views3d/ThreeDColorTarget.h"
+#include "views3d/ModelEditorScreen.h"
 
 class GameObject;
 class PartModuleDrawLogic;
@@ -15,18 +14,15 @@ class PartModuleHost;
 class ThreeDScreenHost;
 class UIButton;
 class UIComponent;
-class UIController;
-class UIGraph;
-class UITransition;
 
 // The body-part editor window "h_Index_3DBodyPart": the same tool bar, size bars, five quick
 // colours, undo and redo, layer switch, view reset and ways out as the whole-model window, acting
 // on the body-part view of the current character model and on the body-part flags and sizes of
 // Config, plus the part chooser and the preview of the whole skin. The window owns no skin state:
 // texture, painting engine and paint colour live in the part view.
-class ThreeDPartsActivityLogic : public MonoBehaviour, public ThreeDColorTarget {
+class ThreeDPartsActivityLogic : public ModelEditorScreen {
 public:
-    static constexpr int kQuickColorCount = 5;
+    ThreeDPartsActivityLogic();
 
     ThreeDScreenHost* mainControlLogic = nullptr;
     PartModuleHost* partModuleHost = nullptr;
@@ -36,51 +32,7 @@ public:
     PartModuleDrawLogic* StevePartModuleDrawLogic = nullptr;
     PartModuleDrawLogic* AlexPartModuleDrawLogic = nullptr;
     PartModuleDrawLogic* partModuleDrawLogic = nullptr;
-    GameObject* MaskDraw = nullptr;
-    GameObject* MaskMosaicDraw = nullptr;
-    GameObject* MaskClear = nullptr;
-    GameObject* colorPanel = nullptr;
-
-    UIController* drawCol = nullptr;
-    UIController* clearCol = nullptr;
-    UIController* drawMosaicCol = nullptr;
-    UIController* ButtonCol = nullptr;
-    UITransition* TransDrawIn = nullptr;
-    UITransition* TransMosaicDrawIn = nullptr;
-    UITransition* TransClearIn = nullptr;
-
-    UIButton* btnMenu = nullptr;
-    UIButton* btnCreateSkin = nullptr;
-    UIButton* btnDraw = nullptr;
-    UIButton* btnMosaicDraw = nullptr;
-    UIButton* btnClearColor = nullptr;
-    UIButton* btnPaintSize1 = nullptr;
-    UIButton* btnPaintSize4 = nullptr;
-    UIButton* btnPaintSize9 = nullptr;
-    UIButton* btnMosaicPaintSize1 = nullptr;
-    UIButton* btnMosaicPaintSize4 = nullptr;
-    UIButton* btnMosaicPaintSize9 = nullptr;
-    UIButton* btnClearSize1 = nullptr;
-    UIButton* btnClearSize4 = nullptr;
-    UIButton* btnClearSize9 = nullptr;
-    UIButton* btnFillColor = nullptr;
-    UIButton* btnGetColor = nullptr;
-    UIButton* btnSaveSkin = nullptr;
-    UIButton* btnSkinMarket = nullptr;
-    UIButton* btnSelected = nullptr;
-    UIButton* btnBack = nullptr;
-    UIButton* btnNext = nullptr;
-    UIButton* btnSkinScenes = nullptr;
-    UIButton* btnShare = nullptr;
-    UIButton* btnSwitchEditModule = nullptr;
-    UIButton* btnSetting = nullptr;
-    UIButton* colorDisk = nullptr;
-    UIButton* btnSkinOrCloth = nullptr;
-    UIButton* btnResetRotate = nullptr;
     UIButton* btnPreview = nullptr;
-    std::array<UIButton*, kQuickColorCount> BtnColor{};
-    std::array<UIGraph*, kQuickColorCount> QuickColor{};
-    UIGraph* ShowColor = nullptr;
 
     // The controls this behaviour uses in "h_Index_3DBodyPart", by name and kind.
     static const UIContract& Contract();
@@ -99,11 +51,7 @@ public:
     std::shared_ptr<Texture2D> get3DEditTexture2D() const;
     void setPaintColor(const Color& color);
     void setQuickColor(const Color& color) override;
-    void linkColorBtnToDraw() override;
     Color currentPaintColor() const override;
-    void updateDrawSelected(bool on);
-    void updateMosaicDrawSelected(bool on);
-    void updateClearSelected(bool on);
     void ExportSkinWithMc();
     void ExportSkinNoMc();
     void initQuickColor();
@@ -122,9 +70,6 @@ private:
     void bindButtons();
     void refreshCurrentView();
     void saveEditingFile();
-    void selectTools(bool draw, bool mosaic, bool clear);
-    void switchTool(int tool, bool on);
-    void setQuickSwatch(int index, const Color& color);
     void onQuickColor(int index);
 
 public:
