@@ -1,6 +1,7 @@
 // One frame of the editor scene while a paint stroke is held on the whole model: the input step,
 // the gesture recogniser, the two ray casts against the twelve part meshes, the paint on the skin
-// texture (with its change count bumped for the upload) and the tweens.
+// texture, the tweens, and the draw list the renderer takes, with the copy of the changed skin's
+// pixels for its upload (the GPU's own work is not on this thread).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "platform/input/InputFeed.h"
+#include "platform/render/SceneDrawListBuilder.h"
+#include "platform/render/TextureUploadCache.h"
 #include "platform/runtime/FakeClock.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -91,17 +94,32 @@ void BM_EditorFrameWithHeldStroke(benchmark::State& state) {
     for (int k = 0; k < 20; ++k) frame();
     if (!gesture->isLongPressed) state.SkipWithError("the stroke did not open");
 
+    DrawList list;
+    TextureUploadCache textures;
+    const auto buildDrawList = [&] {
+        list.Clear();
+        SceneDrawListBuilder::Build(list, textures);
+        textures.EndFrame(list);
+    };
+    buildDrawList();  // the first frame uploads every texture once
+
     const std::uint64_t changesBefore = view->mTexture2D->changeCount();
+    const std::uint64_t uploadsBefore = textures.uploadCount();
     int step = 0;
     for (auto _ : state) {
         // The finger wanders over the face, a few pixels a frame, as a slow stroke does.
         const float dx = static_cast<float>((step % 16) - 8) * 3.0f;
         InputFeed::MoveTouch(0, at + Vector2(dx, 0.0f));
         frame();
+        buildDrawList();
+        benchmark::DoNotOptimize(list.items.data());
         ++step;
     }
     state.counters["paints"] =
         static_cast<double>(view->mTexture2D->changeCount() - changesBefore) / static_cast<double>(step);
+    state.counters["uploads"] =
+        static_cast<double>(textures.uploadCount() - uploadsBefore) / static_cast<double>(step);
+    if (list.items.empty()) state.SkipWithError("nothing was drawn");
 
     InputFeed::EndTouch(0, at);
     frame();
