@@ -57,6 +57,12 @@ bool folderExists(const std::string& path) {
 PartModuleDrawLogic* viewOf(GameObject* root) {
     return root ? root->GetComponent<PartModuleDrawLogic>() : nullptr;
 }
+
+// The menu and market scenes come with their own screens. Until a build has one, its button only
+// saves: asking for a missing scene is logged as an error, and an error ends the application.
+void loadSceneIfBuilt(const char* scene) {
+    if (SceneManager::HasScene(scene)) SceneManager::LoadScene(scene);
+}
 }  // namespace
 
 ThreeDPartsActivityLogic::ThreeDPartsActivityLogic()
@@ -229,7 +235,7 @@ void ThreeDPartsActivityLogic::onQuickColor(int index) {
 
 void ThreeDPartsActivityLogic::onMenu() {
     saveEditingFile();
-    SceneManager::LoadScene(Config::SCENE_SPLASH);
+    loadSceneIfBuilt(Config::SCENE_SPLASH);
 }
 
 void ThreeDPartsActivityLogic::onCreateSkin() {
@@ -271,7 +277,7 @@ void ThreeDPartsActivityLogic::onSkinMarket() {
     Config::CURRENT_3D_PART_SKIN = get3DEditTexture2D();
     saveEditingFile();
     Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_PART_EDIT;
-    SceneManager::LoadScene(Config::SCENE_SKIN_MARKET);
+    loadSceneIfBuilt(Config::SCENE_SKIN_MARKET);
 }
 
 void ThreeDPartsActivityLogic::onSelected() {

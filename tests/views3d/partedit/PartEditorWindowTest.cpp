@@ -8,6 +8,7 @@
 #include "platform/ui/UIContract.h"
 #include "platform/ui/UIGraph.h"
 #include "shell/ColorSelectorLogic.h"
+#include "shell/ExceptionHandler.h"
 
 namespace {
 class PartEditorWindowTest : public PartEditorFixture {};
@@ -379,6 +380,34 @@ TEST_F(PartEditorWindowTest, MarketAndPreviewSaveTheEditingFileWithThePartTextur
     }
     EXPECT_EQ(Config::CURRENT_3D_PART_SKIN, skin) << "the market takes the part view's texture";
     EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_MODULE_PART_EDIT);
+}
+
+// The menu and market scenes are not in every build; their buttons must then not end the
+// application, as the error log handler does for every error.
+TEST_F(PartEditorWindowTest, MenuAndMarketAskOnlyForScenesTheBuildHasAndNeverEndTheApp) {
+    OpenPartEditor();
+    int quits = 0;
+    auto* handler = GameObject::Create("ExceptionHandler")->AddComponent<ExceptionHandler>();
+    handler->LogPath = root.string();
+    handler->quit = [&quits] { ++quits; };
+    const std::pair<const char*, const char*> ways[] = {{"btnMenu", Config::SCENE_SPLASH},
+                                                        {"btnSkinMarket", Config::SCENE_SKIN_MARKET}};
+    for (const auto& [button, scene] : ways) {
+        std::filesystem::remove(Config::EDIT_SKIN_PATH());
+        Click(button);
+        EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
+        EXPECT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << button;
+        EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
+        EXPECT_EQ(quits, 0) << button;
+    }
+    // Once the build has the scene, the button asks for it (no frame runs, so none is loaded).
+    for (const auto& [button, scene] : ways) {
+        if (!SceneManager::HasScene(scene)) SceneManager::RegisterScene(scene, [] {});
+        CommonUtils::ResetFastClick();
+        Button(button)->FireClick();
+        EXPECT_EQ(SceneManager::GetPendingScene().name, scene) << button;
+    }
+    EXPECT_EQ(quits, 0);
 }
 
 TEST_F(PartEditorWindowTest, ThePartButtonOpensTheFlatPartChooserForThisEditor) {
