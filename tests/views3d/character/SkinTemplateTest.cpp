@@ -148,4 +148,32 @@ TEST(SkinTemplates, OverlayCarriesHeadwearAndAJacket) {
     }
 }
 
+// The 128-pixel templates are drawn at their own resolution, not blown up from the 64-pixel ones:
+// in an upscale every 2x2 block of a face is one colour. Counted over the base faces and reported
+// per template with the share of mixed blocks.
+TEST(SkinTemplates, LargeTemplatesHaveDetailFinerThanTwoTexels) {
+    for (const SkinTemplateInfo& info : SkinTemplatePainter::Templates()) {
+        if (info.size != 128) continue;
+        const auto texture = SkinTemplatePainter::Paint(info);
+        int blocks = 0;
+        int mixed = 0;
+        for (const SkinElement& face : SkinLayout::PartsTable(info.isSteve)) {
+            const SkinElement r = face.Scaled(2);
+            for (int y = r.GetY(); y < r.GetY() + r.GetHeigth(); y += 2) {
+                for (int x = r.GetX(); x < r.GetX() + r.GetWidth(); x += 2) {
+                    const Color32 c = texture->GetPixel32(x, y);
+                    const bool uniform = texture->GetPixel32(x + 1, y) == c &&
+                                         texture->GetPixel32(x, y + 1) == c &&
+                                         texture->GetPixel32(x + 1, y + 1) == c;
+                    ++blocks;
+                    mixed += uniform ? 0 : 1;
+                }
+            }
+        }
+        ASSERT_GT(blocks, 0) << info.name;
+        EXPECT_GT(static_cast<float>(mixed) / static_cast<float>(blocks), 0.25f)
+            << info.name << ": " << mixed << " of " << blocks << " blocks mixed";
+    }
+}
+
 }  // namespace
