@@ -50,6 +50,12 @@ bool folderExists(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_directory(path, ec);
 }
+
+// The menu and market scenes come with their own screens. Until a build has one, its button only
+// saves: asking for a missing scene is logged as an error, and an error ends the application.
+void loadSceneIfBuilt(const char* scene) {
+    if (SceneManager::HasScene(scene)) SceneManager::LoadScene(scene);
+}
 }  // namespace
 
 ThreeDActivityLogic::ThreeDActivityLogic()
@@ -195,7 +201,7 @@ void ThreeDActivityLogic::onQuickColor(int index) {
 
 void ThreeDActivityLogic::onMenu() {
     saveEditingFile();
-    SceneManager::LoadScene(Config::SCENE_SPLASH);
+    loadSceneIfBuilt(Config::SCENE_SPLASH);
 }
 
 void ThreeDActivityLogic::onCreateSkin() {
@@ -237,7 +243,7 @@ void ThreeDActivityLogic::onSkinMarket() {
     Config::CURRENT_3D_SKIN = get3DEditTexture2D();
     saveEditingFile();
     Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;
-    SceneManager::LoadScene(Config::SCENE_SKIN_MARKET);
+    loadSceneIfBuilt(Config::SCENE_SKIN_MARKET);
 }
 
 void ThreeDActivityLogic::onSelected() {

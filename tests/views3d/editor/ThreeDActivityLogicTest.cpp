@@ -3,6 +3,7 @@
 #include "../../shell/editor/EditorSceneFixture.h"
 #include "platform/ui/UIController.h"
 #include "platform/ui/UITransition.h"
+#include "shell/ExceptionHandler.h"
 #include "views3d/ModulePartsLogic.h"
 
 namespace {
@@ -264,6 +265,26 @@ TEST_F(ThreeDActivityLogicTest, TheMarketHandsTheSkinOnAndMarksTheReturnToThisSc
     EXPECT_EQ(Config::CURRENT_3D_SKIN, view()->GetTexture2D());
     EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_MODULE_EDIT);
     EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH()));
+}
+
+// Without the menu or the market scene in the build, their buttons save the work and stay on this
+// screen instead of asking for the scene: that request is logged as an error, which ends the app.
+TEST_F(ThreeDActivityLogicTest, MenuAndMarketWithoutTheirScenesSaveAndStayWithoutEndingTheApp) {
+    LoadEditor();
+    int quits = 0;
+    auto* handler = GameObject::Create("ExceptionHandler")->AddComponent<ExceptionHandler>();
+    handler->LogPath = root.string();
+    handler->quit = [&quits] { ++quits; };
+    for (const char* button : {"btnMenu", "btnSkinMarket"}) {
+        std::filesystem::remove(Config::EDIT_SKIN_PATH());
+        CommonUtils::ResetFastClick();
+        Button3D(button)->FireClick();
+        Frame();
+        EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
+        EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY) << button;
+        EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
+        EXPECT_EQ(quits, 0) << button;
+    }
 }
 
 TEST_F(ThreeDActivityLogicTest, TheScenePreviewWritesThePictureShowsEveryPartAndClosesTheWindows) {
