@@ -279,6 +279,38 @@ TEST_F(NetWorkUtilTest, FailedPictureRequestsCallBackWithNoTexture) {
     EXPECT_TRUE(Logged("_GetTexture == "));
 }
 
+TEST_F(NetWorkUtilTest, APeerThatClosesEarlyFailsPostsAndPicturesWithoutAPartialAnswer) {
+    const std::string png = PngBytes(SamplePicture());
+    const std::string halfPicture =
+        "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(png.size()) +
+        "\r\n\r\n" + png.substr(0, png.size() / 2);
+    const std::string replies[] = {
+        "",                                                          // closes without a word
+        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a bit",  // closes in the middle of the body
+        halfPicture,                                                 // half of a real PNG, then gone
+    };
+    NetWorkUtil* util = NetWorkUtil::Instance();
+    util->SetTimeouts(10s, 10s);
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply.substr(0, 40));
+        {
+            RawPeer peer(reply);
+            std::vector<MultipartFormSection> form = {MultipartFormSection::Text("k", "v")};
+            int calls = 0;
+            WebRequestResult result = WebRequestResult::InProgress;
+            util->Post(peer.url("/m"), form, NetWorkUtil::commonUWRBack, [&](const WebRequest& r) {
+                ++calls;
+                result = r.result();
+            });
+            ASSERT_TRUE(RunFramesUntil([&] { return calls > 0; }));
+            EXPECT_EQ(calls, 1);
+            EXPECT_EQ(result, WebRequestResult::ConnectionError);
+        }
+        RawPeer peer(reply);
+        EXPECT_EQ(LoadTexture(peer.url("/a.png")), nullptr);
+    }
+}
+
 TEST_F(NetWorkUtilTest, LocalPathsBecomeFileUrls) {
     const std::string cache = Application::temporaryCachePath();
     const std::string data = Application::persistentDataPath();
