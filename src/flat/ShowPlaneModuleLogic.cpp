@@ -6,6 +6,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UITransition.h"
 #include "shell/common/Config.h"
 #include "views3d/ThreeDClickGuard.h"
@@ -75,7 +76,45 @@ void ShowPlaneModuleLogic::lookUp() {
     }
 }
 
+void ShowPlaneModuleLogic::Update() {
+    const bool onRoot = showPlaneModule && UIRoot::inst().GetChildIndex(showPlaneModule) >= 0;
+    if (!onRoot) closing_ = false;
+    const bool up = onRoot && !closing_;
+    if (up && !covering_) coverScreen();
+    if (!up && covering_) uncoverScreen();
+}
+
+void ShowPlaneModuleLogic::coverScreen() {
+    UIRoot& root = UIRoot::inst();
+    const int index = root.GetChildIndex(showPlaneModule);
+    for (int k = 0; k < index; ++k) {
+        std::shared_ptr<UIComponent> window = root.GetChildShared(k);
+        if (!window || !window->visible()) continue;
+        window->SetVisible(false);
+        coveredWindows_.push_back(window);
+    }
+    UIComponent* panel = root.layerContent(UILayer::MainPanel);
+    if (panel && panel->visible()) {
+        panel->SetVisible(false);
+        coveredPanel_ = panel;
+    }
+    covering_ = true;
+}
+
+void ShowPlaneModuleLogic::uncoverScreen() {
+    for (const auto& covered : coveredWindows_)
+        if (auto window = covered.lock()) window->SetVisible(true);
+    coveredWindows_.clear();
+    // Only the panel that is still the scene's: a new scene brings its own.
+    if (coveredPanel_ && UIRoot::inst().layerContent(UILayer::MainPanel) == coveredPanel_)
+        coveredPanel_->SetVisible(true);
+    coveredPanel_ = nullptr;
+    covering_ = false;
+}
+
 void ShowPlaneModuleLogic::onClose() {
+    closing_ = true;
+    if (covering_) uncoverScreen();
     if (closeAnimation) closeAnimation->Play();
     Invoke("hideWindow", kCloseDelay);
     if (!mainControl) return;

@@ -1,9 +1,11 @@
+#include <QTest>
 #include <cmath>
 
 #include "PreviewFixture.h"
 #include "platform/math/Mathf.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/ui/UIContract.h"
+#include "platform/ui/UIObjectImpl.h"
 
 namespace {
 class PreviewWindowTest : public PreviewFixture {
@@ -154,6 +156,86 @@ TEST_F(PreviewWindowTest, ATouchRotationContinuesFromTheChosenSide) {
     EXPECT_LT(std::abs(yaw), 179.0f) << "from 0, not from the front's 180";
     EXPECT_NEAR(scene().PlaneModule->transform()->localEulerAngles().y, Mathf::Repeat(yaw, 360.0f), 0.05f);
     EXPECT_EQ(host->planePaints, 0) << "the preview is never painted";
+}
+
+// The screens the preview opens over: the flat editor's main panel alone, and the body-part
+// editor's window over the main panel it hid.
+class PreviewCoverTest : public PreviewWindowTest {
+protected:
+    void SetUp() override {
+        PreviewWindowTest::SetUp();
+        panel = UIPackage::CreateObject(Config::UI_PACKAGE, "h_Index");
+        ASSERT_NE(panel, nullptr);
+        panel->MakeFullScreen();
+        UIRoot::inst().SetLayerContent(UILayer::MainPanel, panel);
+        partScreen = UIPackage::CreateObject(Config::UI_PACKAGE, Config::THREE_D_PART_ACTIVITY);
+        ASSERT_NE(partScreen, nullptr);
+        partScreen->MakeFullScreen();
+        partScreen->SetName(Config::THREE_D_PART_ACTIVITY);
+    }
+    void TearDown() override {
+        UIRoot::inst().RemoveChildren();
+        UIRoot::inst().SetLayerContent(UILayer::MainPanel, nullptr);
+        if (panel) panel->Dispose();
+        if (partScreen) partScreen->Dispose();
+        PreviewWindowTest::TearDown();
+    }
+    // A real mouse click on the window at the middle of a control.
+    void MouseClick(const UIObject* control) {
+        QQuickItem* item = control->impl().item;
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        Frame();
+    }
+
+    std::shared_ptr<UIComponent> panel;
+    std::shared_ptr<UIComponent> partScreen;
+};
+
+TEST_F(PreviewCoverTest, TheScreenUnderThePreviewIsHiddenWhileItIsUpAndBackAsItCloses) {
+    struct Case {
+        const char* opener;
+        bool overPartEditor;
+    };
+    for (const Case c : {Case{"flat editor", false}, Case{"body-part editor", true}}) {
+        if (c.overPartEditor) {
+            UIRoot::inst().AddChild(partScreen);
+            panel->SetVisible(false);  // as the body-part editor leaves it
+        }
+        OpenPreview(Skin(64, kGreen));
+        Frame();
+        EXPECT_FALSE(panel->visible()) << c.opener;
+        EXPECT_EQ(partScreen->visible(), !c.overPartEditor) << c.opener << ": hidden when it is under";
+        EXPECT_TRUE(host->getGComponentByName(Config::SHOW_PLANE_MODULE)->visible()) << c.opener;
+
+        Button(Config::SHOW_PLANE_MODULE, "close")->FireClick();
+        EXPECT_EQ(panel->visible(), !c.overPartEditor) << c.opener << ": back in the click itself";
+        EXPECT_TRUE(partScreen->visible()) << c.opener;
+        Run(0.5);
+        EXPECT_EQ(TopName(), c.overPartEditor ? Config::THREE_D_PART_ACTIVITY : "") << c.opener;
+        EXPECT_EQ(panel->visible(), !c.overPartEditor) << c.opener << ": as it was";
+    }
+}
+
+// Nothing of the screen under the preview takes a click through the see-through middle.
+TEST_F(PreviewCoverTest, AClickOnTheModelDoesNotReachTheFlatEditorsButtonsUnderIt) {
+    UIButton* mosaic = panel->GetButton("btnMosaicDraw");
+    ASSERT_NE(mosaic, nullptr);
+    int clicks = 0;
+    mosaic->onClick.Add([&clicks] { ++clicks; });
+    MouseClick(mosaic);
+    ASSERT_EQ(clicks, 1) << "the button takes a real click while nothing covers it";
+
+    OpenPreview(Skin(64, kGreen));
+    Run(0.7);
+    MouseClick(mosaic);
+    EXPECT_EQ(clicks, 1) << "not while the preview is up";
+
+    Click(Button(Config::SHOW_PLANE_MODULE, "close"));
+    Run(0.5);
+    MouseClick(mosaic);
+    EXPECT_EQ(clicks, 2) << "again once it is closed";
 }
 
 TEST_F(PreviewWindowTest, BothWindowsHaveTheirControls) {
