@@ -47,6 +47,25 @@ TEST_F(ThreeDActivityLogicTest, OpeningStartsWithTheBrushAResetViewAndAnEmptyHis
         << "the switch shows the overlay layer kept from before";
 }
 
+// The part flags outlive the scene, while its models are made anew with every part shown: opening
+// the editor applies the whole visibility, base meshes included, not only the overlay mode.
+TEST_F(ThreeDActivityLogicTest, OpeningHidesThePartsHiddenBeforeTheSceneWasLoaded) {
+    Config::HIDE_STEVE_BODY = false;
+    Config::HIDE_STEVE_LEFT_LEG = false;
+    Config::IS_DRAW_SKIN_3D = false;
+    LoadEditor();
+    const std::pair<const char*, bool> objects[] = {
+        {"Renderer08", true}, {"Renderer09", false}, {"Renderer12", false}, {"Renderer13", true},
+        {"Renderer14", true}, {"Renderer15", false}, {"Renderer18", false}, {"BoxHead", true},
+        {"BoxBody", false},   {"BoxLeftLeg", false},
+    };
+    for (const auto& [name, shown] : objects) {
+        GameObject* go = Child(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_EQ(go->activeSelf(), shown) << name;
+    }
+}
+
 struct ToolCase {
     const char* button;
     bool draw, mosaic, clear, fill, pick;
