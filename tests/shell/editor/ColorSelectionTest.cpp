@@ -219,6 +219,25 @@ TEST_P(PanelCloseTest, EveryButtonClosesThePanelAFifthOfASecondLater) {
     EXPECT_DOUBLE_EQ(again->overlay()->impl().item->opacity(), 1.0);
 }
 
+// While the panel fades out its buttons are spent: a second press within the 0.2 s stores no
+// second colour and plays no second sound.
+TEST_F(ColorSelectionTest, AClosingPanelTakesNoSecondPress) {
+    LoadEditor();
+    ColorSelectorLogic* s = OpenPanel();
+    ASSERT_NE(s, nullptr);
+    s->setPickerColor(Color{0, 0, 1, 1});
+    PanelButton("btnOk")->FireClick();
+    const int sounds = EditorSound::playCount();
+    Frame(0.05);
+    s->setPickerColor(Color{0, 1, 0, 1});
+    for (const char* button : {"btnOk", "btnCancel", "btnClose"}) PanelButton(button)->FireClick();
+    EXPECT_EQ(EditorSound::playCount(), sounds);
+    EXPECT_EQ(view()->paintColor, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(PlayerPrefs::GetString(Config::QUICK_COLOR_1), "0#0#1#1");
+    Frame(0.2);
+    EXPECT_FALSE(Config::COLOR_PANEL_IS_SHOW);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PanelCloseTest,
     ::testing::Values(CloseCase{"btnOk", true, true}, CloseCase{"btnOk", false, true},
