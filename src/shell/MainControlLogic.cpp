@@ -476,8 +476,10 @@ void MainControlLogic::switchTopWindowObjects() {
     setActive(PixelClothParent, flatShown && !Config::IS_DRAW_SKIN_PLANE);
     if (flatShown) {
         if (mainActivity) mainActivity->SetVisible(true);
-        setActive(MainModule, false);
-        setActive(MainAlexModule, false);
+        // The body-part models too: a screen that takes every window off at once (the scene
+        // preview button) would otherwise leave its part model over the flat layout.
+        for (GameObject* model : {MainModule, MainAlexModule, StevePartModule, AlexPartModule})
+            setActive(model, false);
     }
     if (planeLayers) planeLayers->updateFrames(!flatShown);
     planeModules.Update(flatShown);

@@ -410,6 +410,21 @@ TEST_F(PartEditorWindowTest, MenuAndMarketAskOnlyForScenesTheBuildHasAndNeverEnd
     EXPECT_EQ(quits, 0);
 }
 
+// The scene preview takes every window off at once; the flat layout then shows alone.
+TEST_F(PartEditorWindowTest, TheScenePreviewLeavesNoPartModelOverTheFlatEditor) {
+    for (bool isSteve : {true, false}) {
+        OpenPartEditor(64, isSteve);
+        ASSERT_TRUE(model().root->activeSelf()) << isSteve;
+        Click("btnSkinScenes");
+        ASSERT_EQ(TopName(), "") << isSteve;
+        Frame();
+        EXPECT_FALSE(pair.steve.root->activeSelf()) << isSteve;
+        EXPECT_FALSE(pair.alex.root->activeSelf()) << isSteve;
+        ASSERT_NE(control->PixelParent, nullptr);
+        EXPECT_TRUE(control->PixelParent->activeSelf()) << isSteve;
+    }
+}
+
 TEST_F(PartEditorWindowTest, ThePartButtonOpensTheFlatPartChooserForThisEditor) {
     Config::CURRENT_SHOW_PLANE_PART = 3;
     OpenPartEditor(64, true, true);
