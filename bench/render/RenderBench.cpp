@@ -1,16 +1,21 @@
 // The cost of one frame of the application window: the frame work on the main thread (runtime,
 // UI stage, preferences, draw list) for the idle start-up scene, a whole displayed frame, and the
-// draw list of a scene as large as the editor's. Run under Xvfb (a real window).
+// draw list of a scene as large as the editor's, and what an idle window costs while its own frame
+// loop has stopped. Run under Xvfb (a real window).
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/FrameLoop.h"
+#include "platform/render/RuntimeActivity.h"
 #include "platform/render/SceneDrawListBuilder.h"
 #include "platform/render/SceneUnderlay.h"
 #include "platform/runtime/Application.h"
@@ -67,7 +72,7 @@ struct IdleWindow {
         const std::string dir = (std::filesystem::temp_directory_path() / "quillmar_render_bench").string();
         Application::SetFolders(dir, dir + "/cache");
         PlayerPrefs::Open();
-        Runtime::Reset(std::make_shared<FakeClock>());
+        Runtime::Reset(clock);
         Screen::SetSize(450, 800);
         AddCamera();
         GameObject* box = GameObject::Create("Box");
@@ -90,7 +95,11 @@ struct IdleWindow {
         window->show();
         for (int i = 0; i < 100 && !window->isExposed(); ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        for (int i = 0; i < 30; ++i) DisplayFrame();  // openings and first uploads are over
+        // Half a second of frames: the window's opening and the first uploads are over.
+        for (int i = 0; i < 30; ++i) {
+            clock->Advance(1.0 / 60.0);
+            DisplayFrame();
+        }
     }
     ~IdleWindow() {
         UIRoot::inst().RemoveChildren();
@@ -114,6 +123,7 @@ struct IdleWindow {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<UiStage> stage;
@@ -150,6 +160,31 @@ void BM_IdleWindowDisplayedFrame(benchmark::State& state) {
     state.counters["uploads"] = static_cast<double>(idle.underlay->uploadCount());
 }
 BENCHMARK(BM_IdleWindowDisplayedFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The idle window as the app runs it: its own frame loop, woken once, left alone until it stops
+// ticking. Each iteration is 100 ms of the event loop; the CPU column is what those 100 ms cost
+// (mostly the event loop's own start and stop), "frames" counts the runtime frames and "redraws"
+// the window's redraws that happened meanwhile (none, when the window idles).
+void BM_IdleWindowEventLoop(benchmark::State& state) {
+    IdleWindow idle;
+    FrameLoop* loop = new FrameLoop(idle.window.get());
+    loop->SetFrameWork([&idle] { idle.FrameWork(); });
+    loop->SetBusyCheck([] { return RuntimeActivity::Pending() || UIRoot::inst().busy(); });
+    QEventLoop events;
+    const auto runEvents = [&events] {
+        QTimer::singleShot(100, &events, &QEventLoop::quit);
+        events.exec();
+    };
+    loop->Wake();
+    for (int i = 0; i < 500 && !loop->idle(); ++i) runEvents();
+    const std::uint64_t settled = loop->frameCount();
+    const int swappedBefore = idle.swapped;
+    for (auto _ : state) runEvents();
+    state.counters["frames"] = static_cast<double>(loop->frameCount() - settled);
+    state.counters["redraws"] = static_cast<double>(idle.swapped - swappedBefore);
+    state.counters["idle"] = loop->idle() ? 1.0 : 0.0;
+}
+BENCHMARK(BM_IdleWindowEventLoop)->Unit(benchmark::kMicrosecond);
 
 // The draw list of an editor-sized scene: twelve textured boxes and a flat layout of cells.
 void BM_DrawListOfEditorScene(benchmark::State& state) {

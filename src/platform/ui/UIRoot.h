@@ -94,6 +94,5 @@ private:
     std::string toastText_;
     bool toastVisible_ = false;
     double toastUntil_ = 0;
-    bool toastPending_ = false;
     StageLink* stage_ = nullptr;
 };
