@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include "app/quillmar/QuillmarApp.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/texture/Texture2D.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/web/WebClient.h"
@@ -130,6 +134,140 @@ TEST(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) 
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(QFile::exists(root + "/data/" + PlayerPrefs::kFileName));
     UIRoot::inst().RemoveChildren();
+}
+
+// One left-button event on the window, sent as the platform delivers it.
+void Mouse(QQuickWindow* window, QEvent::Type type, QPointF at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+// A click: press, then release at the same point.
+void Click(QQuickWindow* window, QPointF at) {
+    Mouse(window, QEvent::MouseButtonPress, at);
+    Mouse(window, QEvent::MouseButtonRelease, at);
+}
+
+// A button of the main panel (the flat editor's bars), or null.
+UIButton* PanelButton(const char* name) {
+    UIComponent* panel = UIRoot::inst().layerContent(UILayer::MainPanel);
+    return panel ? panel->GetButton(name) : nullptr;
+}
+
+// The centre of a UI element in window coordinates.
+QPointF CentreOf(const UIObject* control) {
+    const float scale = UIRoot::inst().scale();
+    return QPointF((control->rootX() + control->width() / 2) * scale,
+                   (control->rootY() + control->height() / 2) * scale);
+}
+
+constexpr Color32 kSkinBlue{40, 60, 220, 255};
+
+bool IsSkinBlue(QRgb pixel) {
+    return std::abs(qRed(pixel) - kSkinBlue.r) < 40 && std::abs(qGreen(pixel) - kSkinBlue.g) < 40 &&
+           std::abs(qBlue(pixel) - kSkinBlue.b) < 40;
+}
+
+// The runs of skin-blue pixels along a line of the image, as [first, last] pairs.
+std::vector<std::pair<int, int>> BlueRuns(const QImage& image, bool column, int at) {
+    std::vector<std::pair<int, int>> runs;
+    const int length = column ? image.height() : image.width();
+    for (int i = 0; i < length; ++i) {
+        if (!IsSkinBlue(column ? image.pixel(at, i) : image.pixel(i, at))) continue;
+        if (runs.empty() || runs.back().second != i - 1) runs.emplace_back(i, i);
+        runs.back().second = i;
+    }
+    return runs;
+}
+
+// The centre of a cell of the flat grid (cells of the skin's blue between dark grid lines) near
+// the middle of the window, in window coordinates; none while fewer than four cells are drawn
+// down the column a little right of the middle.
+std::optional<QPointF> BlueCellCentre(QQuickWindow* window) {
+    const QImage image = window->grabWindow();
+    const int x = image.width() / 2 + image.width() / 30;
+    const auto rows = BlueRuns(image, true, x);
+    if (rows.size() < 4) return std::nullopt;
+    const auto [top, bottom] = rows[rows.size() / 2];
+    const int y = (top + bottom) / 2;
+    for (const auto& [left, right] : BlueRuns(image, false, y)) {
+        if (left > x || right < x) continue;
+        const qreal ratio = image.width() / static_cast<qreal>(window->width());
+        return QPointF((left + right) / 2 / ratio, y / ratio);
+    }
+    return std::nullopt;
+}
+
+// The running app answers the mouse: a click on a tool button of the flat editor selects that
+// tool (the press stays with the UI), a press held on the flat grid paints the cell under it with
+// the current colour, which shows in the window, and closing the window ends the run cleanly.
+TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaintsTheCell) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderTestApp();
+    const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_click";
+    QDir(root).removeRecursively();
+    const AppOptions options = AppOptions::Parse(
+        {"--data-dir", (root + "/data").toStdString(), "--cache-dir", (root + "/cache").toStdString()});
+    ASSERT_TRUE(options.errors.empty());
+    auto skin = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, kSkinBlue);
+    skin->Apply();
+    Config::CURRENT_PLANE_SKIN = skin;
+    Config::IS_STEVE_SKIN = true;
+    Config::SCENES_SWITCH_MARK = Config::OPEN_PLANE_EDIT;
+
+    int exitCode = -1;
+    std::string failed;
+    QPointF cell;
+    QRgb painted = 0;
+    {
+        QuillmarApp app(options);
+        QQuickWindow* window = app.window();
+        auto selected = [](const char* name) {
+            UIButton* button = PanelButton(name);
+            return button && button->selected();
+        };
+        Script script({
+            {"flat grid shown",
+             [&] {
+                 const auto point = window->isExposed() && PanelButton("btnMosaicDraw")
+                                        ? BlueCellCentre(window)
+                                        : std::nullopt;
+                 if (point) cell = *point;
+                 return point.has_value();
+             },
+             [&] { Click(window, CentreOf(PanelButton("btnMosaicDraw"))); }},
+            {"mosaic tool selected", [&] { return selected("btnMosaicDraw") && !selected("btnDraw"); },
+             [&] { Click(window, CentreOf(PanelButton("btnDraw"))); }},
+            {"brush selected again, the grid untouched",
+             [&] { return selected("btnDraw") && BlueCellCentre(window).has_value(); },
+             [&] { Mouse(window, QEvent::MouseButtonPress, cell); }},
+            // The gesture recogniser lets the first touch of the view only turn it.
+            {"first touch held", [] { return true; },
+             [&] { Mouse(window, QEvent::MouseButtonRelease, cell); }},
+            {"first touch over, the grid untouched", [&] { return BlueCellCentre(window).has_value(); },
+             [&] { Mouse(window, QEvent::MouseButtonPress, cell); }},
+            // Held still, the press paints as a stroke (however slow the frames come).
+            {"the cell painted red while held",
+             [&] {
+                 const QImage image = window->grabWindow();
+                 const qreal ratio = image.width() / static_cast<qreal>(window->width());
+                 painted = image.pixel((cell * ratio).toPoint());
+                 // The start colour is the first quick colour, red.
+                 return qRed(painted) > 200 && qGreen(painted) < 60 && qBlue(painted) < 60;
+             },
+             [&] { Mouse(window, QEvent::MouseButtonRelease, cell); }},
+            {"released", [] { return true; }, [&] { window->close(); }},
+        });
+        exitCode = app.Run();
+        failed = script.failed;
+    }
+    Config::CURRENT_PLANE_SKIN = nullptr;
+    Config::SCENES_SWITCH_MARK = 0;
+    UIRoot::inst().RemoveChildren();
+    EXPECT_EQ(failed, "") << "stuck at this step; pixel under the press " << std::hex << painted;
+    EXPECT_EQ(exitCode, 0);
 }
 
 // Start-up hands the installation's certificate file to the web layer (only when one is named) and
