@@ -20,10 +20,15 @@ TimeState& state() {
 }  // namespace
 
 float Time::time() {
-    return static_cast<float>(state().time);
+    return static_cast<float>(timeAsDouble());
 }
 double Time::timeAsDouble() {
-    return state().time;
+    // Between frames (a window event, a dialog's answer) the time is the clock's, so a toast, tween
+    // or delayed call started there counts from now and not from a frame that ran long ago.
+    const TimeState& s = state();
+    if (Runtime::inFrame()) return s.time;
+    const double now = Runtime::clock().now() - s.startClock;
+    return now > s.time ? now : s.time;
 }
 float Time::deltaTime() {
     return static_cast<float>(state().deltaTime);

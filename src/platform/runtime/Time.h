@@ -1,11 +1,12 @@
 #pragma once
 
 // Frame time, engine-style. `time` and `deltaTime` are sampled once at the start of each frame
-// from the runtime's clock; `realtimeSinceStartup` reads the clock at the moment of the call.
+// from the runtime's clock and hold still during the frame; between frames `time` follows the clock.
+// `realtimeSinceStartup` reads the clock at the moment of the call.
 // All values count from the last Runtime::Reset.
 class Time {
 public:
-    // Game time at the start of the current frame, in seconds.
+    // Game time at the start of the current frame, in seconds; between frames, the clock's time.
     static float time();
     static double timeAsDouble();
     // Seconds between the start of the previous frame and the start of this one (0 in the first).

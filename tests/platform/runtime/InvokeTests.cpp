@@ -192,8 +192,38 @@ TEST_F(TimeTest, FrameTimeComesFromTheClockAtFrameStart) {
         EXPECT_EQ(Time::frameCount(), s.frame);
     }
     clock->Advance(0.25);
-    EXPECT_FLOAT_EQ(Time::time(), 2.0f);  // frame time holds between frames
+    EXPECT_FLOAT_EQ(Time::time(), 2.25f);  // between frames the time follows the clock
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.25f);
     EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 2.25f);
+}
+
+TEST_F(TimeTest, TimeHoldsStillWithinAFrame) {
+    Recorder* r = GameObject::Create("A")->AddComponent<Recorder>(log, "a");
+    std::vector<float> seen;
+    r->onUpdate = [&](Recorder&) {
+        seen.push_back(Time::time());
+        clock->Advance(0.5);  // a slow frame
+        seen.push_back(Time::time());
+    };
+    FrameAt(1.0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[0], 1.0f);
+    EXPECT_FLOAT_EQ(seen[1], 1.0f);
+    EXPECT_FLOAT_EQ(Time::time(), 1.5f);
+}
+
+// A window event or a dialog's answer arrives between frames, perhaps long after the last one
+// when nothing moved: what it starts counts from then, not from that old frame.
+TEST_F(InvokeTest, ScheduledBetweenFramesCountsFromTheClock) {
+    Closer* closer = MakeCloser();
+    FrameAt(1.0);
+    clock->Set(10.0);
+    closer->Invoke("hideWindow", 2.0f);
+    FrameAt(11.0);
+    EXPECT_TRUE(log.empty());
+    FrameAt(12.0);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], "hide@12.000000");
 }
 
 TEST_F(TimeTest, ResetRestartsTimeOnTheNewClock) {

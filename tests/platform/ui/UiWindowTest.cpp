@@ -259,6 +259,22 @@ TEST_F(UiTest, ToastShowsItsTextForTwoSecondsOneAtATime) {
     }
 }
 
+// The frame loop sleeps while nothing moves; a toast asked for by a dialog's answer after a long
+// quiet spell still shows for its whole 2 s.
+TEST_F(UiTest, AToastShownAfterAQuietSpellLastsTwoSeconds) {
+    QQuickItem* toast = stage_->toastItem();
+    ASSERT_NE(toast, nullptr);
+    Frame(0.1);
+    clock_->Advance(30.0);
+    UIRoot::inst().ShowToast("Picked");
+    Frame(0.1);
+    EXPECT_TRUE(toast->isVisible());
+    Frame(1.85);
+    EXPECT_TRUE(toast->isVisible());
+    Frame(0.1);
+    EXPECT_FALSE(toast->isVisible());
+}
+
 TEST_F(UiTest, InteractiveControlsClaimPressesAndEmptyPartsDoNot) {
     auto window = Show("h_TestPanel");
     auto centre = [&](const char* name) { return QPointF(CentreOf(window->GetChild(name))); };
