@@ -39,8 +39,8 @@
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/common/AndroidBridge.h"
-#include "shell/common/SettingsPrefs.h"
 #include "shell/common/Config.h"
+#include "shell/common/SettingsPrefs.h"
 
 namespace {
 
@@ -112,6 +112,10 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     picker_ = std::make_unique<GalleryPicker>(&engine_, window_.get());
     side_ = std::make_shared<DesktopAndroidSide>(picker_.get());
     side_->SetAfterDelivery([this] { loop_->Wake(); });
+    side_->SetAfterPreview([this] {
+        EditorScene::ReturnFromScenePreview();
+        loop_->Wake();
+    });
     AndroidBridge::SetSide(side_);
 
     Application::SetQuitHandler(QueueQuit);
@@ -128,6 +132,7 @@ QuillmarApp::~QuillmarApp() {
     Runtime::SetInputHook(nullptr);
     EditorSound::SetPlayer(nullptr);
     AndroidBridge::SetSide(nullptr);
+    if (side_) side_->SetAfterPreview(nullptr);
     Application::SetQuitHandler(nullptr);
     Application::SetOpenUrlHandler(nullptr);
     side_.reset();

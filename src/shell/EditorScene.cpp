@@ -7,6 +7,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/scene/Camera.h"
+#include "platform/ui/UIRoot.h"
 #include "shell/ColorSelectorLogic.h"
 #include "shell/LoadingLogic.h"
 #include "shell/MainControlLogic.h"
@@ -102,4 +103,13 @@ MainControlLogic* EditorScene::Build() {
     recogniser->AlexPreviewModule = previews.PlaneAlexModule;
     recogniser->PixelParent = flat.PixelParent;
     return control;
+}
+
+bool EditorScene::ReturnFromScenePreview() {
+    if (SceneManager::GetActiveScene().name != Config::SCENE_SKIN_EDIT) return false;
+    if (SceneManager::GetPendingScene().IsValid() || UIRoot::inst().numChildren() > 0) return false;
+    const int mark = Config::SCENES_SWITCH_MARK;
+    if (mark != Config::OPEN_MODULE_EDIT && mark != Config::OPEN_MODULE_PART_EDIT) return false;
+    SceneManager::LoadScene(Config::SCENE_SKIN_EDIT);
+    return true;
 }

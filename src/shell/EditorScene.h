@@ -32,4 +32,10 @@ public:
     static void Register(std::vector<std::string> templateFolders = {});
     // Builds the scene's objects in the active scene (what a load of "SkinEdit" runs).
     static MainControlLogic* Build();
+    // Back from the scene preview. A screen that took every window off before it left (the 3D and
+    // body-part editors, having set the scene-switch mark and their skin) comes back by loading the
+    // editor scene anew, as on return from the game; a screen that stayed up (the flat editor) is
+    // left as it is (its main panel is no window of the root, so the mark tells them apart).
+    // Returns whether the scene is loaded again.
+    static bool ReturnFromScenePreview();
 };

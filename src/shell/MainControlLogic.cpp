@@ -469,8 +469,14 @@ void MainControlLogic::switchTopWindowObjects() {
     }
     if (!PixelParent) return;
     const bool flatShown = top == nullptr;
-    // A scene that opened on a 3D screen gives the flat editor its skin when it first shows.
-    if (flatShown && planeLayers && !planeLayers->getPlaneEditTexture2D()) initPlaneEditor();
+    // A scene that opened on a 3D screen gives the flat editor its skin when it first shows. That
+    // screen may have taken every window off to leave for the scene preview, with the mark set
+    // that brings it back: the mark stays.
+    if (flatShown && planeLayers && !planeLayers->getPlaneEditTexture2D()) {
+        const int mark = Config::SCENES_SWITCH_MARK;
+        initPlaneEditor();
+        Config::SCENES_SWITCH_MARK = mark;
+    }
     setActive(MaskBottom, flatShown);
     setActive(PixelParent, flatShown);
     setActive(PixelClothParent, flatShown && !Config::IS_DRAW_SKIN_PLANE);

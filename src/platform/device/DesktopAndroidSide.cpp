@@ -42,11 +42,19 @@ void DesktopAndroidSide::openGallery() {
     });
 }
 
+void DesktopAndroidSide::SetAfterPreview(std::function<void()> callback) {
+    afterPreview_ = std::move(callback);
+    if (preview_) preview_->SetOnClosed(afterPreview_);
+}
+
 void DesktopAndroidSide::starGame(const std::string& model) {
     LoggingAndroidSide::starGame(model);
     const bool slim = model == "female";
     const std::string path = slim ? Config::SKIN_FEMALE_PATH() : Config::SKIN_MALE_PATH();
-    if (!preview_) preview_ = std::make_unique<ScenePreviewWindow>();
+    if (!preview_) {
+        preview_ = std::make_unique<ScenePreviewWindow>();
+        preview_->SetOnClosed(afterPreview_);
+    }
     const std::string error = preview_->Show(path, slim);
     if (error.empty()) return;
     const std::string text = PreviewFailedText(slim ? "Female.png" : "Male.png", error);

@@ -31,6 +31,8 @@ public:
 
     // Runs after a picked photo was delivered (the frame loop wakes up on it).
     void SetAfterDelivery(std::function<void()> callback) { afterDelivery_ = std::move(callback); }
+    // Runs when the scene preview window closes: the user is back from the "game".
+    void SetAfterPreview(std::function<void()> callback);
 
     static std::string ShareToastText(const std::string& address);
     static std::string PreviewFailedText(const std::string& file, const std::string& error);
@@ -42,4 +44,5 @@ private:
     GalleryPicker* picker_;
     std::unique_ptr<ScenePreviewWindow> preview_;
     std::function<void()> afterDelivery_;
+    std::function<void()> afterPreview_;
 };

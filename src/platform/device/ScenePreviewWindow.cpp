@@ -100,6 +100,7 @@ ScenePreviewWindow::ScenePreviewWindow() {
 }
 
 ScenePreviewWindow::~ScenePreviewWindow() {
+    onClosed_ = nullptr;  // going away with its owner is no return from the preview
     delete window_.data();
 }
 
@@ -189,6 +190,7 @@ bool ScenePreviewWindow::CreateWindow() {
         ticker_.stop();
         window_->deleteLater();
         window_ = nullptr;
+        if (onClosed_) onClosed_();
     });
     window_ = window;
     return true;

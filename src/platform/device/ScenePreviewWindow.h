@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ public:
     void Close();
 
     bool isOpen() const;
+    // Runs each time the shown window goes away (Close, Escape or the window manager's close).
+    void SetOnClosed(std::function<void()> callback) { onClosed_ = std::move(callback); }
     QQuickWindow* window() const { return window_.data(); }
     bool slim() const { return slim_; }
     const Texture2D* skin() const { return skin_.get(); }
@@ -81,4 +84,5 @@ private:
     QElapsedTimer clock_;
     // Asks for the next frame while the model turns.
     QTimer ticker_;
+    std::function<void()> onClosed_;
 };

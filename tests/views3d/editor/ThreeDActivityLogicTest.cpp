@@ -5,6 +5,7 @@
 #include "platform/ui/UITransition.h"
 #include "shell/ExceptionHandler.h"
 #include "views3d/ModulePartsLogic.h"
+#include "views3d/ThreeDPartsActivityLogic.h"
 
 namespace {
 class ThreeDActivityLogicTest : public EditorSceneFixture {
@@ -315,6 +316,51 @@ TEST_F(ThreeDActivityLogicTest, TheScenePreviewWritesThePictureShowsEveryPartAnd
     EXPECT_EQ(UIRoot::inst().numChildren(), 0);
     EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_MODULE_EDIT);
     EXPECT_EQ(Config::CURRENT_3D_SKIN, view()->GetTexture2D());
+}
+
+// Back from the scene preview, the screen that left for it opens again on the skin it handed over;
+// the flat editor, which stays up while the preview shows, is left alone.
+TEST_F(ThreeDActivityLogicTest, BackFromTheScenePreviewTheScreenThatLeftOpensAgainOnItsSkin) {
+    struct Screen {
+        int mark;
+        const char* window;
+    };
+    const Color32 marked{12, 200, 34, 255};
+    for (const Screen& screen : {Screen{Config::OPEN_MODULE_EDIT, Config::THREE_D_ACTIVITY},
+                                 Screen{Config::OPEN_MODULE_PART_EDIT, Config::THREE_D_PART_ACTIVITY}}) {
+        SCOPED_TRACE(screen.window);
+        Config::SCENES_SWITCH_MARK = screen.mark;
+        LoadScene();
+        ASSERT_EQ(TopName(), screen.window);
+        auto shown = [&]() -> std::shared_ptr<Texture2D> {
+            auto w = Window(screen.window);
+            if (!w) return nullptr;
+            if (auto* logic = w->gameObject()->GetComponent<ThreeDActivityLogic>())
+                return logic->get3DEditTexture2D();
+            auto* parts = w->gameObject()->GetComponent<ThreeDPartsActivityLogic>();
+            return parts ? parts->get3DEditTexture2D() : nullptr;
+        };
+        ASSERT_NE(shown(), nullptr);
+        shown()->SetPixel32(10, 50, marked);
+        shown()->Apply();
+        Click(Button(screen.window, "btnSkinScenes"));
+        ASSERT_EQ(UIRoot::inst().numChildren(), 0);
+        EXPECT_EQ(Config::SCENES_SWITCH_MARK, screen.mark);
+
+        EXPECT_TRUE(EditorScene::ReturnFromScenePreview());
+        Frames(4);
+        Frame(0.3);
+        EXPECT_EQ(TopName(), screen.window);
+        ASSERT_NE(shown(), nullptr);
+        EXPECT_EQ(shown()->GetPixel32(10, 50), marked);
+    }
+    Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
+    LoadScene();
+    ASSERT_EQ(TopName(), "") << "the flat editor's panel is under every window";
+    ASSERT_NE(control()->mainActivity, nullptr);
+    Click(control()->mainActivity->GetButton("btnSkinScenes"));
+    EXPECT_FALSE(EditorScene::ReturnFromScenePreview());
+    EXPECT_FALSE(SceneManager::GetPendingScene().IsValid());
 }
 
 TEST_F(ThreeDActivityLogicTest, SaveHandsTheSkinToTheExport) {

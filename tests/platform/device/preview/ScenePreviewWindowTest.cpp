@@ -180,9 +180,13 @@ TEST_F(ScenePreviewTest, ThePreviewBelongsToTheApplicationsWindow) {
 // a new one.
 TEST_F(ScenePreviewTest, EscapeAndTheCloseButtonCloseTheWindow) {
     WriteSkin(Config::SKIN_MALE_PATH(), 64, false, kRed, kGrey);
+    int returns = 0;
+    side_->SetAfterPreview([&returns] { ++returns; });
     enum class Way { Escape, CloseButton };
     for (Way way : {Way::Escape, Way::CloseButton}) {
+        const int before = returns;
         OpenStill("male");
+        EXPECT_EQ(returns, before) << "showing is no return";
         ScenePreviewWindow* preview = side_->preview();
         ASSERT_NE(preview, nullptr);
         QQuickWindow* window = preview->window();
@@ -206,6 +210,7 @@ TEST_F(ScenePreviewTest, EscapeAndTheCloseButtonCloseTheWindow) {
         Settle();
         EXPECT_FALSE(preview->isOpen()) << (way == Way::Escape ? "escape" : "close button");
         EXPECT_EQ(preview->window(), nullptr);
+        EXPECT_EQ(returns, before + 1) << "the user is back from the preview once";
     }
     const QImage image = OpenStill("male");
     ASSERT_TRUE(side_->preview()->isOpen());
