@@ -14,6 +14,21 @@ std::vector<std::string> ModelMaterialRegistry::AllPaths() {
     return paths;
 }
 
+namespace {
+
+// The painted base layer of the editable models: an erased texel shows the checkerboard there,
+// while the display models show a skin as the game does.
+bool ShowsChecker(const std::string& path) {
+    for (bool is128 : {false, true}) {
+        for (ModelPart part : ModelMaterialPaths::kLoadOrder) {
+            if (path == ModelMaterialPaths::Path(MaterialFamily::Editable, is128, false, part)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int ModelMaterialRegistry::RegisterAll() {
     int added = 0;
     for (const std::string& path : AllPaths()) {
@@ -21,6 +36,7 @@ int ModelMaterialRegistry::RegisterAll() {
         Material material(ShaderKind::Skin, path);
         material.SetFloat("_Width1", Material::kNoGridLine);
         material.SetFloat("_Width2", Material::kNoGridLine);
+        if (ShowsChecker(path)) material.SetFloat(Material::kCheckerProperty, 1.0f);
         MaterialLibrary::Register(path, material);
         ++added;
     }

@@ -94,7 +94,16 @@ TEST(ModelMaterialTableTest, RegistryRegistersEveryPathOnceAndSharesThem) {
         ASSERT_TRUE(material) << path;
         EXPECT_LT(material->GetFloat("_Width1"), 0.0f) << path;
         EXPECT_LT(material->GetFloat("_Width2"), 0.0f) << path;
+        // Only the painted base layer shows erased texels over a checkerboard.
+        const bool editableBase = path.rfind("Materials/64_", 0) == 0 || path.rfind("Materials/128_", 0) == 0;
+        const bool display =
+            path.find("select_") != std::string::npos || path.find("detail_") != std::string::npos ||
+            path.find("plane_") != std::string::npos || path.find("change") != std::string::npos;
+        const bool checker = editableBase && !display && path.find("cloth") == std::string::npos;
+        EXPECT_EQ(material->GetFloat(Material::kCheckerProperty) > 0.5f, checker) << path;
     }
+    EXPECT_GT(MaterialLibrary::Load("Materials/128_body")->GetFloat(Material::kCheckerProperty), 0.5f);
+    EXPECT_LT(MaterialLibrary::Load("Materials/128_cloth_body")->GetFloat(Material::kCheckerProperty), 0.5f);
     MaterialLibrary::Clear();
 }
 

@@ -44,6 +44,9 @@ struct DrawItem {
     int texture = -1;  // index into DrawList::textures; -1 draws the vertex colours
     float width1 = -1.0f;
     float width2 = -1.0f;
+    // See-through texels show a light and dark checkerboard instead of what lies behind, so erased
+    // texels of a painted layer stay visible; the draw is then opaque.
+    bool checker = false;
     // Blends with what lies behind (a translucent texture, vertex colour or tint): drawn after
     // everything opaque, so the parts behind it are already there.
     bool translucent = false;

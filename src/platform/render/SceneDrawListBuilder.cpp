@@ -46,6 +46,9 @@ void SceneDrawListBuilder::Add(DrawList& list, TextureUploadCache& textures, con
     item.indexCount = static_cast<std::uint32_t>(mesh->triangles().size());
     if (item.material == DrawMaterial::Skin) item.texture = textures.Use(list, material->mainTexture());
     item.translucent = translucentColour || (item.texture >= 0 && list.textures[item.texture].translucent);
+    item.checker =
+        item.material == DrawMaterial::Skin && renderer.GetFloat(Material::kCheckerProperty) > 0.5f;
+    if (item.checker) item.translucent = false;
     item.width1 = renderer.GetFloat("_Width1");
     item.width2 = renderer.GetFloat("_Width2");
     list.items.push_back(item);

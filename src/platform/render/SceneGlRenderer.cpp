@@ -37,6 +37,7 @@ uniform highp float uUseTexture;
 uniform highp float uWidth1;
 uniform highp float uWidth2;
 uniform highp vec2 uGridCells;
+uniform highp float uChecker;
 varying highp vec2 vUv;
 varying lowp vec4 vColor;
 varying highp vec3 vViewPosition;
@@ -55,6 +56,11 @@ highp float gridLine(highp vec2 cells, highp float width) {
 
 void main() {
     lowp vec4 color = uUseTexture > 0.5 ? texture2D(uTexture, vUv) * vColor : vColor;
+    if (uChecker > 0.5) {
+        highp vec2 square = floor(vUv * uGridCells.y * 2.0);
+        lowp vec3 board = mod(square.x + square.y, 2.0) < 0.5 ? vec3(0.66, 0.68, 0.73) : vec3(0.85, 0.86, 0.89);
+        color = vec4(mix(board, color.rgb, color.a), 1.0);
+    }
     if (color.a < 0.004) discard;
     highp vec3 normal = normalize(cross(dFdx(vViewPosition), dFdy(vViewPosition)));
     highp float light = mix(0.6, 1.0, abs(normal.z));
@@ -102,6 +108,7 @@ bool SceneGlRenderer::Initialize() {
     locWidth1_ = program->uniformLocation("uWidth1");
     locWidth2_ = program->uniformLocation("uWidth2");
     locGridCells_ = program->uniformLocation("uGridCells");
+    locChecker_ = program->uniformLocation("uChecker");
     program_ = std::move(program);
 
     vao_ = std::make_unique<QOpenGLVertexArrayObject>();
@@ -183,6 +190,7 @@ void SceneGlRenderer::DrawItems(const DrawList& list) {
         gl_.glUniform1f(locUseTexture_, textured ? 1.0f : 0.0f);
         gl_.glUniform1f(locWidth1_, item.width1);
         gl_.glUniform1f(locWidth2_, item.width2);
+        gl_.glUniform1f(locChecker_, item.checker ? 1.0f : 0.0f);
         if (item.material == DrawMaterial::Skin) {
             gl_.glUniform2f(locGridCells_, 64.0f, 128.0f);
         } else {

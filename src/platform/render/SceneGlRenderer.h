@@ -60,4 +60,5 @@ private:
     int locWidth1_ = -1;
     int locWidth2_ = -1;
     int locGridCells_ = -1;
+    int locChecker_ = -1;
 };

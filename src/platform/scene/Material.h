@@ -23,6 +23,8 @@ enum class ShaderKind { Skin, VertexColor };
 class Material {
 public:
     static constexpr float kNoGridLine = -0.01f;
+    // A skin-shader float: above 0.5, see-through texels show over a light and dark checkerboard.
+    static constexpr const char* kCheckerProperty = "_Checker";
 
     explicit Material(ShaderKind shader = ShaderKind::Skin, std::string name = "");
 

@@ -80,6 +80,7 @@ protected:
             const int index = cache.Use(list, texture_);
             AddQuad(list, material_, material_ == DrawMaterial::Skin ? index : -1, width1_, width2_,
                     vertexColour_);
+            list.items.back().checker = checker_;
         });
     }
 
@@ -119,6 +120,7 @@ protected:
     float width1_ = -0.01f;
     float width2_ = -0.01f;
     Color vertexColour_ = Color::White();
+    bool checker_ = false;
 };
 
 TEST_F(SceneGlRendererTest, TexelColoursLandOnTheirScreenPixels) {
@@ -216,6 +218,31 @@ TEST_F(SceneGlRendererTest, TransparentTexelsShowWhatLiesBehind) {
     const Color32 background = DrawList{}.background.ToColor32();
     EXPECT_LE(Distance(PixelAtUv(image, 10.5f / 64, 30.5f / 64), background), 6);
     EXPECT_LE(Distance(PixelAtUv(image, 50.5f / 64, 30.5f / 64), TexelColour(50, 30)), 6);
+}
+
+TEST_F(SceneGlRendererTest, ACheckerDrawShowsErasedTexelsOverACheckerboard) {
+    // Left half clear, right half half see-through red, drawn close enough to tell the squares apart.
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            texture_->SetPixel32(x, y, x < 32 ? Color32{0, 0, 0, 0} : Color32{255, 0, 0, 128});
+    }
+    texture_->Apply();
+    gCameraDistance = 0.25f;
+    checker_ = true;
+    const QImage image = Grab();
+    // Four squares a texel on a 64-pixel skin: the quarter texels at (0.25, 0.25) and (0.75, 0.25).
+    const float u = 31.0f / 64, v = 31.0f / 64;
+    const QRgb dark = PixelAtUv(image, u + 0.25f / 64, v + 0.25f / 64);
+    const QRgb light = PixelAtUv(image, u + 0.75f / 64, v + 0.25f / 64);
+    EXPECT_LE(Distance(dark, Color32{168, 173, 186, 255}), 8);
+    EXPECT_LE(Distance(light, Color32{217, 219, 227, 255}), 8);
+    const QRgb tinted = PixelAtUv(image, 32.25f / 64, v + 0.25f / 64);
+    EXPECT_GT(qRed(tinted), qGreen(tinted) + 40) << "a half see-through texel lies over the board";
+    EXPECT_GT(qGreen(tinted), 60);
+
+    checker_ = false;
+    const Color32 background = DrawList{}.background.ToColor32();
+    EXPECT_LE(Distance(PixelAtUv(Grab(), u + 0.25f / 64, v + 0.25f / 64), background), 6);
 }
 
 }  // namespace
