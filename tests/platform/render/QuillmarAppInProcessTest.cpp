@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QTimer>
@@ -14,6 +15,7 @@
 
 #include "RenderTestWindow.h"
 #include "app/quillmar/QuillmarApp.h"
+#include "platform/device/ScenePreviewWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/texture/Texture2D.h"
@@ -267,6 +269,49 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaints
     Config::SCENES_SWITCH_MARK = 0;
     UIRoot::inst().RemoveChildren();
     EXPECT_EQ(failed, "") << "stuck at this step; pixel under the press " << std::hex << painted;
+    EXPECT_EQ(exitCode, 0);
+}
+
+// The 3D editor's scene-preview button takes every window off and opens the preview window with the
+// written picture; closing that window brings the 3D editor back on the same skin.
+TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderTestApp();
+    const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_preview";
+    QDir(root).removeRecursively();
+    const AppOptions options =
+        AppOptions::Parse({"--data-dir", (root + "/data").toStdString(), "--cache-dir",
+                           (root + "/cache").toStdString(), "--switch-mark", "100002"});
+    ASSERT_TRUE(options.errors.empty());
+    auto topIs = [](const char* name) {
+        const UIComponent* top = UIRoot::inst().topWindow();
+        return top && top->name() == name;
+    };
+    auto preview = []() -> QWindow* {
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->title() == QString::fromUtf8(ScenePreviewWindow::kTitle)) return w;
+        return nullptr;
+    };
+    int exitCode = -1;
+    std::string failed;
+    {
+        QuillmarApp app(options);
+        QQuickWindow* window = app.window();
+        Script script({
+            {"3D editor shown", [&] { return window->isExposed() && topIs(Config::THREE_D_ACTIVITY); },
+             [&] { Click(window, CentreOf(UIRoot::inst().topWindow()->GetButton("btnSkinScenes"))); }},
+            {"preview window open, no window on the editor",
+             [&] { return preview() && UIRoot::inst().numChildren() == 0; }, [&] { preview()->close(); }},
+            {"3D editor back", [&] { return !preview() && topIs(Config::THREE_D_ACTIVITY); },
+             [&] { window->close(); }},
+        });
+        exitCode = app.Run();
+        failed = script.failed;
+    }
+    Config::SCENES_SWITCH_MARK = 0;
+    Config::CURRENT_3D_SKIN = nullptr;
+    UIRoot::inst().RemoveChildren();
+    EXPECT_EQ(failed, "") << "stuck at this step";
     EXPECT_EQ(exitCode, 0);
 }
 
