@@ -180,6 +180,10 @@ bool ScenePreviewWindow::CreateWindow() {
         return false;
     }
     window->setTitle(QString::fromUtf8(kTitle));
+    // Like the game on a phone, the preview takes the user away from the editor until it closes:
+    // the editor takes no input meanwhile, so nothing can be painted there that the screen coming
+    // back afterwards would not show.
+    window->setModality(Qt::ApplicationModal);
     window->installEventFilter(this);
     underlay_ = new SceneUnderlay(
         window, [this](DrawList& list, TextureUploadCache& textures) { BuildList(list, textures); });

@@ -23,8 +23,9 @@ class Texture2D;
 
 // The desktop stand-in for the game's scene preview: a small window of its own showing a written
 // skin picture on the classic or slim character, turning slowly about its vertical axis, with a
-// Close button (Escape closes too). Showing again while it is open replaces the skin and the model
-// and brings the window to the front; a closed window is destroyed and made anew on the next show.
+// Close button (Escape closes too). While it is open the application's other windows take no input. Showing
+// again while it is open replaces the skin and the model and brings the window to the front; a closed window
+// is destroyed and made anew on the next show.
 //
 // The character is drawn from the model layout's meshes (base and overlay boxes) into its own draw
 // list, so it stays out of the editor's scene and its main camera.

@@ -273,7 +273,8 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaints
 }
 
 // The 3D editor's scene-preview button takes every window off and opens the preview window with the
-// written picture; closing that window brings the 3D editor back on the same skin.
+// written picture; while it is open the editor behind takes no input; closing it brings the 3D
+// editor back on the same skin.
 TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     RenderTestApp();
@@ -294,6 +295,7 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
     };
     int exitCode = -1;
     std::string failed;
+    bool modalWhileOpen = false;
     {
         QuillmarApp app(options);
         QQuickWindow* window = app.window();
@@ -301,7 +303,12 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
             {"3D editor shown", [&] { return window->isExposed() && topIs(Config::THREE_D_ACTIVITY); },
              [&] { Click(window, CentreOf(UIRoot::inst().topWindow()->GetButton("btnSkinScenes"))); }},
             {"preview window open, no window on the editor",
-             [&] { return preview() && UIRoot::inst().numChildren() == 0; }, [&] { preview()->close(); }},
+             [&] { return preview() && UIRoot::inst().numChildren() == 0; },
+             [&] {
+                 // Qt keeps input from every other window while a modal one is shown.
+                 modalWhileOpen = QGuiApplication::modalWindow() == preview();
+                 preview()->close();
+             }},
             {"3D editor back", [&] { return !preview() && topIs(Config::THREE_D_ACTIVITY); },
              [&] { window->close(); }},
         });
@@ -312,6 +319,7 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
     Config::CURRENT_3D_SKIN = nullptr;
     UIRoot::inst().RemoveChildren();
     EXPECT_EQ(failed, "") << "stuck at this step";
+    EXPECT_TRUE(modalWhileOpen) << "the editor behind the preview must take no input";
     EXPECT_EQ(exitCode, 0);
 }
 
