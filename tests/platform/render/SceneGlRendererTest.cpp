@@ -193,19 +193,22 @@ TEST_F(SceneGlRendererTest, AnEditedPixelShowsInTheNextFrame) {
 
 TEST_F(SceneGlRendererTest, ManyPixelEditsInAFrameCostOneUpload) {
     quads_ = 3;  // three materials share the texture
+    // The frame counts in the messages tell an extra frame of the window system from a lost upload.
     Grab();
     const auto first = underlay_->uploadCount();
-    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(first, 1u) << "frames " << underlay_->framesRendered();
     for (int i = 0; i < 500; ++i) {
         texture_->SetPixel32(i % 64, i / 64, Color32{static_cast<std::uint8_t>(i), 0, 0, 255});
         texture_->Apply();
     }
     Grab();
-    EXPECT_EQ(underlay_->uploadCount(), first + 1);
+    EXPECT_EQ(underlay_->uploadCount(), first + 1) << "frames " << underlay_->framesRendered();
     Grab();
     Grab();
-    EXPECT_EQ(underlay_->uploadCount(), first + 1) << "no change, no upload";
-    EXPECT_EQ(underlay_->preparedUploads(), underlay_->uploadCount());
+    EXPECT_EQ(underlay_->uploadCount(), first + 1)
+        << "no change, no upload; frames " << underlay_->framesRendered();
+    EXPECT_EQ(underlay_->preparedUploads(), underlay_->uploadCount())
+        << "frames " << underlay_->framesRendered();
 }
 
 TEST_F(SceneGlRendererTest, TransparentTexelsShowWhatLiesBehind) {
