@@ -1,10 +1,5 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/math/Color.h"
-#include "platform/runtime/Behaviour.h"
-#include "platform/texture/Texture2D.h"
 #include "platform/ui/UIContract.h"
 #include "views3d/ModelEditorScreen.h"
 
@@ -24,7 +19,6 @@ class ThreeDPartsActivityLogic : public ModelEditorScreen {
 public:
     ThreeDPartsActivityLogic();
 
-    ThreeDScreenHost* mainControlLogic = nullptr;
     PartModuleHost* partModuleHost = nullptr;
     UIComponent* ThreePartActivity = nullptr;
     GameObject* StevePartModule = nullptr;
@@ -47,51 +41,24 @@ public:
     void setPartModuleTexture2D();
     // Binds CURRENT_3D_PART_SKIN to the current part view with a new undo history; brush selected,
     // resting pose, the chosen part shown.
-    void setTexture2D();
-    std::shared_ptr<Texture2D> get3DEditTexture2D() const;
-    void setPaintColor(const Color& color);
-    void setQuickColor(const Color& color) override;
-    Color currentPaintColor() const override;
-    void ExportSkinWithMc();
-    void ExportSkinNoMc();
-    void initQuickColor();
+    void setTexture2D() override;
 
-    bool started() const { return mainControlLogic != nullptr; }
     // The part view of the current character model (Steve when IS_STEVE_SKIN), or null.
     PartModuleDrawLogic* currentView() const;
 
+    // Opens the flat editor's part chooser.
+    void onSelected() override;
+    // Opens the preview of the whole skin.
+    void onPreview();
+
 protected:
-    void Start() override;
-    void Update() override;
+    UIComponent* lookUpScene(GameObject& controller) override;
+    void lookUpExtraButtons(UIComponent& window) override;
+    void refreshCurrentView() override;
+    EditableModelView* currentModel() const override;
+    void resetCurrentView() override;
+    void showCurrentLayers() override;
 
 private:
-    void lookUp();
     void lookUpPartModules();
-    void bindButtons();
-    void refreshCurrentView();
-    void saveEditingFile();
-    void onQuickColor(int index);
-
-public:
-    // Click handlers, bound through the button table with their guards.
-    void onMenu();
-    void onCreateSkin();
-    void onDraw();
-    void onMosaicDraw();
-    void onFillColor();
-    void onGetColor();
-    void onClearColor();
-    void onSaveSkin();
-    void onSkinMarket();
-    void onSelected();
-    void onBack();
-    void onNext();
-    void onSkinScenes();
-    void onColorDisk();
-    void onShare();
-    void onSwitchEditModule();
-    void onSetting();
-    void onSkinOrCloth();
-    void onResetRotate();
-    void onPreview();
 };
