@@ -110,7 +110,7 @@ void PlaneDrawView::setTextutreSkin(std::shared_ptr<Texture2D> texture, bool isN
 void PlaneDrawView::clearHistory() {
     lastStepStack.clear();
     nextStepStack.clear();
-    mStackPointList = PlaneStroke(width, height);
+    mStackPointList = PointChangeSet(width, height);
 }
 
 void PlaneDrawView::refreshPart(SkinParts face) {
@@ -211,11 +211,11 @@ void PlaneDrawView::setColor(PlaneDrawCell* cell, const Color& color, bool isBac
     cell->SetColor(drawn);
     writeTexel(*cell, isBackOrNext);
     if (isBackOrNext) return;
-    mStackPointList.record(cell->i, cell->j, before, drawn);
+    mStackPointList.add(cell->i, cell->j, before, drawn, {});
     if (!Config::IS_MIRROR_DRAW || !SkinMirror::IsCentreFace(SkinPartsChoose)) return;
     // The engine has already written the mirrored texel; only the mirror cell is coloured here.
     if (PlaneDrawCell* mirror = grid_.at(width - 1 - cell->i, cell->j)) {
-        mStackPointList.record(mirror->i, mirror->j, mirror->GetColor(), drawn);
+        mStackPointList.add(mirror->i, mirror->j, mirror->GetColor(), drawn, {});
         mirror->SetColor(drawn);
     }
 }

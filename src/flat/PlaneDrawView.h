@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/OperationItem.h"
+#include "engine/PointChangeSet.h"
 #include "engine/SkinParts.h"
 #include "flat/PlaneDrawFrames.h"
 #include "flat/PlaneDrawGrid.h"
-#include "flat/PlaneStroke.h"
 #include "flat/SkinToolsPlane.h"
 #include "platform/math/Color.h"
 #include "platform/runtime/Behaviour.h"
@@ -61,7 +61,7 @@ public:
     Color TransparentColor;
     std::vector<OperationItem> lastStepStack;  // back() is the top
     std::vector<OperationItem> nextStepStack;
-    PlaneStroke mStackPointList{8, 8};
+    PointChangeSet mStackPointList{8, 8};
     float DefauleUnitSize = 8.0f;
     float CurrentUnitSize = 8.0f;
     RaycastHit hit;

@@ -103,7 +103,7 @@ void SkinToolsPlane::writeCell(bool isDrawSkin, SkinParts part, glm::ivec2 texel
 
 void SkinToolsPlane::writeRecorded(glm::ivec2 p, const Color& color) {
     if (!inside(p)) return;
-    mStackPointList.record(p.x, p.y, skinsTexture_->GetPixel(p.x, p.y), color);
+    mStackPointList.add(p.x, p.y, skinsTexture_->GetPixel(p.x, p.y), color, {});
     skinsTexture_->SetPixel(p.x, p.y, color);
 }
 

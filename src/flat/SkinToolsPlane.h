@@ -8,11 +8,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/OperationItem.h"
+#include "engine/PointChangeSet.h"
 #include "engine/SkinElement.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinParts.h"
 #include "engine/SkinPartsTable.h"
-#include "flat/PlaneStroke.h"
 #include "platform/math/Color.h"
 #include "platform/texture/Texture2D.h"
 
@@ -105,7 +105,7 @@ private:
     SkinPartsTable scaledParts_;  // the tables in texels of this texture
     SkinPartsTable scaledCloth_;
     std::vector<OperationItem::Point> mPointList;
-    PlaneStroke mStackPointList;
+    PointChangeSet mStackPointList;
     std::vector<OperationItem> lastStepStack;  // back() is the top
     std::vector<OperationItem> nextStepStack;
 };
