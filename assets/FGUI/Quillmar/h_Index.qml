@@ -56,11 +56,13 @@ UiWindow {
             width: 140
             height: 180
         }
+        // The grid's centre: low enough that the tallest faces (12 texels) clear the live preview,
+        // high enough that they clear the face buttons.
         Item {
             objectName: "anchorPlane"
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.grid * 3
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: Theme.grid * 12
             width: 420
             height: 420
         }

@@ -116,4 +116,53 @@ TEST(EditorSceneRenderTest, TheFlatEditorShowsTheFaceOfTheSkinBetweenItsBars) {
         EXPECT_FALSE(qRed(p) > 150 && qRed(p) > qGreen(p) + 80) << "row " << y;
     }
 }
+
+// The tallest faces (12 texels: body, arms and legs) show whole between the live preview and the face
+// buttons: the body front's top row (blue) and bottom row (green) are both on screen above the faces.
+TEST(EditorSceneRenderTest, TheTallestFaceShowsWholeAboveTheFaceButtons) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderApp();
+    const QString root = QString(QUILLMAR_TEST_TMP) + "/editor_render_tall";
+    QDir(root).removeRecursively();
+    const AppOptions options =
+        AppOptions::Parse({"--data-dir", (root + "/data").toStdString(), "--cache-dir",
+                           (root + "/cache").toStdString(), "--scene", Config::SCENE_SKIN_EDIT,
+                           "--screenshot", (root + "/tall.png").toStdString(), "--frames", "40"});
+    ASSERT_TRUE(options.errors.empty());
+
+    // The body front is x 20..27 and PNG rows 20..31; the texture counts rows from the bottom.
+    auto skin = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, {230, 40, 40, 255});
+    for (int x = 20; x < 28; ++x) {
+        skin->SetPixel32(x, 63 - 20, {40, 60, 230, 255});
+        skin->SetPixel32(x, 63 - 31, {40, 220, 60, 255});
+    }
+    Config::CURRENT_PLANE_SKIN = skin;
+    Config::IS_STEVE_SKIN = true;
+    Config::CURRENT_SHOW_PLANE_PART = 2;  // the body, shown on its front
+    Config::SCENES_SWITCH_MARK = Config::OPEN_PLANE_EDIT;
+
+    {
+        QuillmarApp app(options);
+        EditorScene::Register();
+        EXPECT_EQ(app.Run(), 0);
+    }
+    UIRoot::inst().RemoveChildren();
+    Config::CURRENT_PLANE_SKIN = nullptr;
+    Config::CURRENT_SHOW_PLANE_PART = 1;
+    Config::SCENES_SWITCH_MARK = 0;
+
+    const QImage shot(root + "/tall.png");
+    ASSERT_FALSE(shot.isNull());
+    const int facesTop = shot.height() * 1048 / 1280;
+    bool blue = false, green = false;
+    for (int y = shot.height() * 120 / 1280; y < facesTop; ++y) {
+        const QRgb p = shot.pixel(shot.width() / 2 + shot.width() / 30, y);
+        blue = blue || (qBlue(p) > 150 && qBlue(p) > qRed(p) + 80);
+        green = green || (qGreen(p) > 150 && qGreen(p) > qRed(p) + 80);
+    }
+    EXPECT_TRUE(blue) << "top row; see " << (root + "/tall.png").toStdString();
+    EXPECT_TRUE(green) << "bottom row; see " << (root + "/tall.png").toStdString();
+}
 }  // namespace
