@@ -282,8 +282,9 @@ void MainControlLogic::deactivateModels() {
 }
 
 void MainControlLogic::openDatabase() {
-    // A database that cannot be opened at all (an unwritable folder) is logged; the editor still
-    // opens, and the windows that need the database find none.
+    // A database that cannot be opened at all (an unwritable folder) is logged as an error: the scene
+    // still builds, with no database for the windows that need one, and the error log handler, where
+    // there is one, saves the skin being edited and ends the app, since nothing could be kept there.
     try {
         dataService = std::make_unique<DataService>(DataService::DATABASE_NAME);
         dataService->CreateDB();
