@@ -35,33 +35,19 @@
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ThreeDActivityLogic.h"
 
+#include "../../support/QtUiTestEnvironment.h"
+
 // The editor scene as the app runs it: the real UI package on an offscreen Qt Quick window
 // (450 x 800 pixels, the 720 x 1280 design at 0.625), the runtime on a fake clock, own data
 // folders and preference store, and the shared editor state of Config back at its start values.
 class EditorSceneFixture : public ::testing::Test {
 protected:
-    static QGuiApplication& app() {
-        static int argc = 1;
-        static char name[] = "editor_tests";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        return *application;
-    }
-    static QQmlEngine& engine() {
-        static QQmlEngine* e = new QQmlEngine;
-        return *e;
-    }
+    static QGuiApplication& app() { return QtUiTestEnvironment::App("editor_tests"); }
+    static QQmlEngine& engine() { return QtUiTestEnvironment::Engine(); }
 
     void SetUp() override {
         app();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        root = std::filesystem::path(QUILLMAR_TEST_TMP) / name;
-        std::filesystem::remove_all(root);
+        root = QtUiTestEnvironment::FreshTestFolder();
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "prefs");
         Application::SetFolders((root / "data").string(), (root / "cache").string());
@@ -74,10 +60,7 @@ protected:
         Runtime::Reset(clock);
         CommonUtils::ResetFastClick();
         UIRoot::inst().RemoveChildren();
-        window = std::make_unique<QQuickWindow>();
-        window->resize(450, 800);
-        stage = std::make_unique<UiStage>(window.get(), &engine());
-        window->show();
+        QtUiTestEnvironment::OpenWindow(window, stage);
         QCoreApplication::processEvents();
     }
 
