@@ -9,22 +9,34 @@ if(QUILLMAR_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
 endif()
 
-# quillmar_library(NAME name [DEPS targets...])
+# quillmar_library(NAME name [PUBLIC targets...] [PRIVATE targets...])
 # A static library of every .cpp in the calling folder; include paths are rooted at src/.
+# PUBLIC holds only what the folder's own headers include; everything else is PRIVATE, so a module
+# sees (and compiles against) nothing it has not asked for. A folder of headers only is an
+# INTERFACE library and takes PUBLIC only.
 function(quillmar_library)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   if(sources)
     add_library(${ARG_NAME} STATIC ${sources} ${headers})
     target_include_directories(${ARG_NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
   else()
+    if(ARG_PRIVATE)
+      message(FATAL_ERROR "quillmar_library(${ARG_NAME}): a folder of headers only has no PRIVATE deps")
+    endif()
     add_library(${ARG_NAME} INTERFACE)
     target_include_directories(${ARG_NAME} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_PUBLIC})
   endif()
+endfunction()
+
+# quillmar_qt_free(target...)
+# Marks programs that must load no Qt library; the layering tests check every one of them.
+function(quillmar_qt_free)
+  set_property(GLOBAL APPEND PROPERTY QUILLMAR_QT_FREE_PROGRAMS ${ARGN})
 endfunction()
 
 # quillmar_test(NAME name [QT] [DEPS targets...] [ENV VAR=value...])
@@ -38,6 +50,9 @@ function(quillmar_test)
   target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
   target_compile_definitions(${ARG_NAME} PRIVATE
     QUILLMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUILLMAR_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp")
+  if(NOT ARG_QT)
+    quillmar_qt_free(${ARG_NAME})
+  endif()
   if(ARG_QT AND QUILLMAR_SANITIZE)
     target_sources(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/QtTestSanitizerOptions.cpp")
   endif()

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/AppSettings.h"
+#include "common/AppSettings.h"
 
 // The command line of the `quillmar` executable. The installation's settings (market address and
 // the like) are read by AppSettings from the settings file and its own options; the rest is here.

@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "engine/SkinToolsForScenes.h"
-#include "platform/device/DesktopAndroidSide.h"
-#include "platform/device/GalleryPicker.h"
-#include "platform/device/Permission.h"
-#include "platform/device/StageToastSink.h"
+#include "desktop/DesktopAndroidSide.h"
+#include "desktop/GalleryPicker.h"
+#include "platform/permission/Permission.h"
+#include "desktop/StageToastSink.h"
 #include "platform/input/InputFeed.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
@@ -29,18 +29,18 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui/ClickSound.h"
+#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UiStage.h"
+#include "platform/ui_qt/UiStage.h"
 #include "platform/web/WebClient.h"
 #include "shell/EditorScene.h"
 #include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
-#include "shell/common/AndroidBridge.h"
-#include "shell/common/Config.h"
-#include "shell/common/SettingsPrefs.h"
+#include "common/AndroidBridge.h"
+#include "common/Config.h"
+#include "common/SettingsPrefs.h"
 
 namespace {
 

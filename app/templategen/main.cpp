@@ -6,7 +6,7 @@
 
 #include "TemplatePreview.h"
 #include "platform/texture/PngCodec.h"
-#include "views3d/SkinTemplatePainter.h"
+#include "templates/SkinTemplatePainter.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--preview")) {

@@ -15,8 +15,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 
 // Speed goals on a desktop: a 3x3 stamp with mirror under 2 us, a mirrored fill of the 128-pixel
 // body front under 20 us, the list picture of a 128-pixel skin under 50 us.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "flat/SkinToolsPlane.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 // The flat engine's share of showing a face and of painting on it: listing a face's texels (what
 // the view builds its grid from) and writing one brush stamp of cells.

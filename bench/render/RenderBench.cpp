@@ -32,7 +32,7 @@
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UiStage.h"
+#include "platform/ui_qt/UiStage.h"
 
 namespace {
 

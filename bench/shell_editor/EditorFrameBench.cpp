@@ -13,9 +13,9 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UiStage.h"
+#include "platform/ui_qt/UiStage.h"
 #include "shell/EditorScene.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 // The editor scene on the 3D editor, the real UI offscreen, the runtime on a fake clock.

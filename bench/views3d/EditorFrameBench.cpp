@@ -19,7 +19,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/MaterialLibrary.h"
 #include "platform/scene/Screen.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/CharacterModelLayout.h"
 #include "views3d/EditorViewHost.h"

@@ -6,8 +6,8 @@
 
 #include "engine/PixelAccess.h"
 #include "engine/SkinMirror.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 
 namespace {
 

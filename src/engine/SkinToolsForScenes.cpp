@@ -5,7 +5,7 @@
 
 #include "engine/PixelAccess.h"
 #include "engine/SkinLayout.h"
-#include "shell/common/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

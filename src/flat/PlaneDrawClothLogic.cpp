@@ -3,7 +3,7 @@
 #include "flat/PlaneDrawHost.h"
 #include "platform/input/Input.h"
 #include "platform/ui/SwipeGesture.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 PlaneDrawClothLogic::PlaneDrawClothLogic() : PlaneDrawView(kLayer) {}
 

@@ -6,7 +6,7 @@
 #include "flat/PlaneDrawLogic.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Physics.h"
 #include "platform/texture/Texture2D.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 
 namespace {
 

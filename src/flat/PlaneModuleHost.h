@@ -7,14 +7,6 @@ class GameObject;
 class Texture2D;
 class UIComponent;
 
-// The body-part editor's model view as the flat part chooser drives it: show the part named by
-// Config::CURRENT_SHOW_PLANE_PART (and its overlay while the overlay is painted).
-class PlanePartModuleView {
-public:
-    virtual ~PlanePartModuleView() = default;
-    virtual void ModulePartDrawShowOrHide() = 0;
-};
-
 // What the preview models and their windows ("h_look", "h_HideShowBodyParts_Flat") need from the
 // editor scene controller. The controller (a behaviour on the object named Config::MAIN_ACTIVITY)
 // implements it; they find it there with GetComponent<PlaneModuleHost>(). PlaneModuleScene holds

@@ -4,7 +4,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 // The model's yaw for each side code: the front faces the camera at 180 degrees.

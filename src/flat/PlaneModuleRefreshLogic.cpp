@@ -2,7 +2,7 @@
 
 #include "flat/PlaneModuleHost.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 struct SideRow {

@@ -9,7 +9,7 @@
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/CharacterModelLayout.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/SkinMirror.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "platform/ui/UITransition.h"
 #include "shell/EditorSound.h"
 #include "shell/MainControlLogic.h"
-#include "shell/common/Config.h"
-#include "views3d/ThreeDClickGuard.h"
-#include "views3d/ThreeDColorTarget.h"
+#include "common/Config.h"
+#include "screens/ThreeDClickGuard.h"
+#include "screens/ThreeDColorTarget.h"
 
 namespace {
 bool shown(const GameObject* go) {

@@ -1,9 +1,9 @@
 #include "shell/EditorScene.h"
 
-#include "flat/ModulePartsPlaneLogic.h"
+#include "screens/ModulePartsPlaneLogic.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneModuleScene.h"
-#include "flat/ShowPlaneModuleLogic.h"
+#include "screens/ShowPlaneModuleLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/scene/Camera.h"
@@ -14,15 +14,15 @@
 #include "shell/SettingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
 #include "shell/TemplateSkinLoader.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
-#include "views3d/ModulePartsLogic.h"
+#include "screens/ModulePartsLogic.h"
 #include "views3d/PartModuleBuilder.h"
-#include "views3d/ThreeDActivityLogic.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 // A whole model under its own parent; the root carries the editable view.

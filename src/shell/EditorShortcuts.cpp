@@ -4,7 +4,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 using Command = EditorShortcuts::Command;

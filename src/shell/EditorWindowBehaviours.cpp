@@ -3,15 +3,15 @@
 #include <array>
 #include <utility>
 
-#include "flat/ModulePartsPlaneLogic.h"
-#include "flat/ShowPlaneModuleLogic.h"
+#include "screens/ModulePartsPlaneLogic.h"
+#include "screens/ShowPlaneModuleLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "shell/LoadingLogic.h"
 #include "shell/SettingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
-#include "views3d/ModulePartsLogic.h"
-#include "views3d/ThreeDActivityLogic.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
+#include "screens/ModulePartsLogic.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 using Attach = void (*)(GameObject&);

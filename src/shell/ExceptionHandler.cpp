@@ -12,9 +12,9 @@
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
-#include "shell/common/AndroidLogBridge.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/AndroidLogBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/ui/UIController.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITransition.h"
-#include "shell/common/Config.h"
-#include "views3d/ThreeDScreenHost.h"
+#include "common/Config.h"
+#include "screens/ThreeDScreenHost.h"
 
 namespace {
 // The registered loading window of a controller object, through whichever registry it offers.

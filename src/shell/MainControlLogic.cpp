@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "flat/ModulePartsPlaneLogic.h"
+#include "screens/ModulePartsPlaneLogic.h"
 #include "flat/PlaneDrawView.h"
 #include "flat/PlaneModuleRefreshLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -24,13 +24,13 @@
 #include "shell/EditorWindowBehaviours.h"
 #include "shell/LoadingLogic.h"
 #include "shell/TemplateSkinLoader.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/PartModuleDrawLogic.h"
-#include "views3d/ThreeDActivityLogic.h"
-#include "views3d/ThreeDClickGuard.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDClickGuard.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 void setActive(GameObject* go, bool active) {

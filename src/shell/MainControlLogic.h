@@ -21,8 +21,8 @@
 #include "shell/SwitchEditModeLogic.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/PartModuleHost.h"
-#include "views3d/ThreeDActivityLogic.h"
-#include "views3d/ThreeDScreenHost.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDScreenHost.h"
 
 class GameObject;
 class MainModuleLogic;

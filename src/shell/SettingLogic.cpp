@@ -13,10 +13,10 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITransition.h"
-#include "shell/common/Config.h"
-#include "shell/common/SettingsPrefs.h"
+#include "common/Config.h"
+#include "common/SettingsPrefs.h"
 #include "views3d/EditorViewHost.h"
-#include "views3d/ThreeDScreenHost.h"
+#include "screens/ThreeDScreenHost.h"
 
 namespace {
 using Self = SettingLogic;

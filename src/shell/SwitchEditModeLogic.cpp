@@ -7,11 +7,11 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UITransition.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
-#include "views3d/ThreeDActivityLogic.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
-#include "views3d/ThreeDScreenHost.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
+#include "screens/ThreeDScreenHost.h"
 
 namespace {
 using Self = SwitchEditModeLogic;

@@ -4,8 +4,8 @@
 
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
-#include "shell/common/CommonUtils.h"
-#include "views3d/SkinTemplatePainter.h"
+#include "common/CommonUtils.h"
+#include "templates/SkinTemplatePainter.h"
 
 namespace {
 std::vector<std::string>& folders() {

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/scene/Animator.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 void DetailModuleLogic::Start() {
     loadMaterials();

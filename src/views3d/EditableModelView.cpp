@@ -9,7 +9,7 @@
 #include "platform/scene/MeshCollider.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Renderer.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/ModelPaintTool.h"
 

@@ -7,8 +7,8 @@
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/MainModuleLogic.h"
 

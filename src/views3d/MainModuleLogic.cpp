@@ -2,8 +2,8 @@
 
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "views3d/ModelPaintTool.h"
 
 namespace {

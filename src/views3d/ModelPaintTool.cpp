@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/SkinTools.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 ModelToolState ModelToolState::Module() {
     return {Config::MODULE_DRAW,       Config::MODULE_MOSAIC_DRAW, Config::MODULE_CLEAR_COLOR,

@@ -6,7 +6,7 @@
 #include "platform/scene/MeshCollider.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/CharacterModelLayout.h"
 #include "views3d/PartModuleDrawLogic.h"

@@ -5,7 +5,7 @@
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/ModelPaintTool.h"
 
 namespace {

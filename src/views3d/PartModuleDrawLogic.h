@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "flat/PlaneModuleHost.h"
+#include "views3d/PlanePartModuleView.h"
 #include "platform/math/Color.h"
 #include "platform/math/MathTypes.h"
 #include "views3d/EditableModelView.h"

@@ -1,7 +1,7 @@
 #include "views3d/SelectModuleLogic.h"
 
 #include "platform/runtime/GameObject.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/EditorViewHost.h"
 
 void SelectModuleLogic::Start() {

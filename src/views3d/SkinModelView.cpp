@@ -4,7 +4,7 @@
 #include "platform/scene/Material.h"
 #include "platform/scene/MaterialLibrary.h"
 #include "platform/scene/Renderer.h"
-#include "shell/common/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/SkinToolsForScenes.h"
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
-#include "shell/common/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/texture/Texture2D.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 struct Pixel {
     int x, y;

@@ -8,7 +8,7 @@
 #include "engine/SkinTools.h"
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
-#include "shell/common/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

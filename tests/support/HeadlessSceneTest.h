@@ -12,8 +12,8 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/MaterialLibrary.h"
 #include "platform/scene/Screen.h"
-#include "shell/common/AndroidBridge.h"
-#include "shell/common/LoggingAndroidSide.h"
+#include "common/AndroidBridge.h"
+#include "common/LoggingAndroidSide.h"
 
 // What the headless editor-scene fixtures share: the runtime on a fake clock, touches through
 // InputFeed, a 720 x 1280 screen, an empty material library, the logging platform side, the main

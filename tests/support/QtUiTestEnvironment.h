@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/UiStage.h"
+#include "platform/ui_qt/UiStage.h"
 
 // What the tests that load the real Qt Quick UI share: one application and one QML engine per test
 // program, offscreen with the software backend unless the environment says otherwise, a 450 x 800

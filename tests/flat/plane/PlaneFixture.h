@@ -12,7 +12,7 @@
 
 #include "flat/SkinToolsPlane.h"
 #include "platform/texture/Texture2D.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 // Puts the flags the flat engine reads into a known state and gives textures whose every texel has
 // its own colour, so any unintended write shows.

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "flat/ModulePartsPlaneLogic.h"
+#include "screens/ModulePartsPlaneLogic.h"
 #include "flat/PlaneModuleHost.h"
 #include "flat/PlaneModuleLogic.h"
 #include "flat/PlaneModuleRefreshLogic.h"
 #include "flat/PlaneModuleScene.h"
-#include "flat/ShowPlaneModuleLogic.h"
+#include "screens/ShowPlaneModuleLogic.h"
 #include "platform/input/InputFeed.h"
 #include "platform/math/Rotation.h"
 #include "platform/runtime/Debug.h"
@@ -35,9 +35,9 @@
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UiStage.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "platform/ui_qt/UiStage.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "support/QtUiTestEnvironment.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/GestureControlLogic.h"

@@ -5,7 +5,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/ui/UIContract.h"
-#include "platform/ui/UIObjectImpl.h"
+#include "platform/ui_qt/UIObjectImpl.h"
 
 namespace {
 class PreviewWindowTest : public PreviewFixture {

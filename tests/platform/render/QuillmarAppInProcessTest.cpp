@@ -15,7 +15,7 @@
 
 #include "RenderTestWindow.h"
 #include "app/quillmar/QuillmarApp.h"
-#include "platform/device/ScenePreviewWindow.h"
+#include "desktop/ScenePreviewWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/texture/Texture2D.h"
@@ -25,8 +25,8 @@
 #include "platform/web/WebClient.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MainControlLogic.h"
-#include "shell/common/CommonUtils.h"
-#include "shell/common/Config.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/ui/ClickSound.h"
+#include "platform/ui_qt/ClickSound.h"
 
 namespace {
 

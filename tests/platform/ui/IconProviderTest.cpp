@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "platform/ui/IconProvider.h"
+#include "platform/ui_qt/IconProvider.h"
 
 namespace {
 

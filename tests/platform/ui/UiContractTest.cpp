@@ -8,7 +8,7 @@
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIContract.h"
 #include "platform/ui/UILoader.h"
-#include "platform/ui/WelcomeLogic.h"
+#include "platform/ui_qt/WelcomeLogic.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "UiTestSupport.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/SwipeGesture.h"
-#include "platform/ui/TextureView.h"
+#include "platform/ui_qt/TextureView.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComboBox.h"
 #include "platform/ui/UIGraph.h"

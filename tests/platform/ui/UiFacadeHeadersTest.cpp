@@ -1,22 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The facade that Qt-free code includes. Each of them, and everything they include from this
-// folder, must stay free of Qt headers.
-const char* const kFacadeHeaders[] = {
-    "UIObject.h",      "UIComponent.h",  "UIButton.h",     "UITextField.h",  "UITextInput.h",
-    "UIGraph.h",       "UILoader.h",     "UIComboBox.h",   "UIList.h",       "UISlider.h",
-    "UIColorPicker.h", "UIController.h", "UITransition.h", "SwipeGesture.h", "UIConfig.h",
-    "UIPackage.h",     "UIRoot.h",       "UIContract.h",   "UIKind.h",       "UIEvent.h",
-    "WelcomeLogic.h",
-};
+// The facade that Qt-free code includes: every header of src/platform/ui. Each of them, and
+// everything they include from that folder, must stay free of Qt headers.
+std::vector<std::string> facadeHeaders() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUILLMAR_SOURCE_DIR) + "/src/platform/ui"))
+        if (entry.path().extension() == ".h") names.push_back(entry.path().filename().string());
+    return names;
+}
 
 std::string readHeader(const std::string& name) {
     std::ifstream in(std::string(QUILLMAR_SOURCE_DIR) + "/src/platform/ui/" + name);
@@ -29,7 +30,8 @@ TEST(UiFacadeHeadersTest, FacadeHeadersIncludeNoQtHeaderEvenIndirectly) {
     const std::regex qtInclude(R"(#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/|q[a-z]+\.h))");
     const std::regex localInclude(R"(#\s*include\s*"platform/ui/([A-Za-z]+\.h)\")");
     std::set<std::string> seen;
-    std::vector<std::string> pending(std::begin(kFacadeHeaders), std::end(kFacadeHeaders));
+    std::vector<std::string> pending = facadeHeaders();
+    ASSERT_GE(pending.size(), 15u) << "the facade headers were not found";
     while (!pending.empty()) {
         const std::string name = pending.back();
         pending.pop_back();

@@ -13,10 +13,10 @@
 #include "platform/runtime/FakeClock.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UIComponent.h"
-#include "platform/ui/UIObjectImpl.h"
+#include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UiStage.h"
+#include "platform/ui_qt/UiStage.h"
 #include "support/QtUiTestEnvironment.h"
 
 // The real UI on an offscreen Qt Quick window (450 x 800 pixels: the 720 x 1280 design at

@@ -5,8 +5,8 @@
 #include "platform/ui/UIPackage.h"
 #include "shell/LoadingLogic.h"
 #include "shell/SettingLogic.h"
-#include "views3d/ModulePartsLogic.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
+#include "screens/ModulePartsLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 class MainControlLogicTest : public EditorSceneFixture {};

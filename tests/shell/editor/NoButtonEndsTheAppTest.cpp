@@ -1,12 +1,12 @@
 #include "EditorSceneFixture.h"
-#include "flat/ModulePartsPlaneLogic.h"
-#include "flat/ShowPlaneModuleLogic.h"
+#include "screens/ModulePartsPlaneLogic.h"
+#include "screens/ShowPlaneModuleLogic.h"
 #include "platform/ui/UIContract.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/SettingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
-#include "views3d/ModulePartsLogic.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
+#include "screens/ModulePartsLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 
 // A logged error ends the app, so a button whose window or scene is not built yet must say so in a
 // warning and leave the user where they were. Each button is clicked on a freshly opened screen

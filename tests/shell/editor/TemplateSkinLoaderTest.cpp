@@ -6,7 +6,7 @@
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
 #include "shell/TemplateSkinLoader.h"
-#include "views3d/SkinTemplatePainter.h"
+#include "templates/SkinTemplatePainter.h"
 
 namespace {
 const std::string kShipped = QUILLMAR_SOURCE_DIR "/assets/templates";

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/common/AppSettings.h"
+#include "common/AppSettings.h"
 
 namespace {
 

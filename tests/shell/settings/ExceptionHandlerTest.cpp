@@ -10,7 +10,7 @@
 #include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
 #include "shell/ExceptionHandler.h"
-#include "shell/common/CommonUtils.h"
+#include "common/CommonUtils.h"
 
 namespace {
 

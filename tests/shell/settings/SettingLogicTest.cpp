@@ -8,7 +8,7 @@
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITransition.h"
 #include "shell/SettingLogic.h"
-#include "shell/common/SettingsPrefs.h"
+#include "common/SettingsPrefs.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UiStage.h"
+#include "platform/ui_qt/UiStage.h"
 #include "shell/LoadingLogic.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "support/QtUiTestEnvironment.h"
 #include "views3d/EditorViewHost.h"
-#include "views3d/ThreeDScreenHost.h"
+#include "screens/ThreeDScreenHost.h"
 
 // A scene controller reduced to what the small windows use: a real window registry over the
 // real UI root, and counts of the grid refreshes it was asked for.

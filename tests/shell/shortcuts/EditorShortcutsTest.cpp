@@ -11,7 +11,7 @@
 #include "shell/ColorSelectorLogic.h"
 #include "shell/EditorShortcuts.h"
 #include "views3d/MainModuleLogic.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 KeyEvent Key(KeyCode code, bool ctrl = false, bool shift = false) {

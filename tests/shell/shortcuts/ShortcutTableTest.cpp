@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/EditorShortcuts.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 using Command = EditorShortcuts::Command;

@@ -8,7 +8,7 @@
 #include "shell/SwitchEditModeLogic.h"
 #include "views3d/PartModuleBuilder.h"
 #include "views3d/PartModuleDrawLogic.h"
-#include "views3d/ThreeDPartsActivityLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 
 // The controller's flat-editor entry as the switch window reaches it. The scene's controller has
 // no flat editor yet, so the tests that need one add this next to it on the controller object:

@@ -7,7 +7,7 @@
 
 #include "engine/SkinLayout.h"
 #include "engine/SkinTools.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 #include "views3d/CharacterModelLayout.h"
 
 namespace {

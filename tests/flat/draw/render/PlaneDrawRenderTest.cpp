@@ -21,7 +21,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/texture/Texture2D.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/EditorScene.h"
-#include "shell/common/Config.h"
+#include "common/Config.h"
 
 namespace {
 QGuiApplication& RenderApp() {

@@ -1,0 +1,177 @@
+#include "common/AppSettings.h"
+
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool parseInt(std::string_view text, int& out) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) return false;
+    out = value;
+    return true;
+}
+
+bool isHttpUrl(std::string_view url) {
+    for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
+    }
+    return false;
+}
+
+// Command-line option name to file key.
+struct Option {
+    std::string_view flag;
+    std::string_view key;
+};
+constexpr std::array<Option, 7> kOptions = {{{"--host", "host"},
+                                             {"--sign", "sign"},
+                                             {"--score-url", "score_url"},
+                                             {"--sdk-version", "sdk_version"},
+                                             {"--game-skin-dir", "game_skin_dir"},
+                                             {"--game-skin-new-dir", "game_skin_new_dir"},
+                                             {"--ca-file", "ca_file"}}};
+
+const Option* findOption(std::string_view flag) {
+    for (const Option& option : kOptions) {
+        if (option.flag == flag) return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string AppSettings::MarketBaseAddress(std::string_view url) {
+    url = trim(url);
+    if (!isHttpUrl(url)) return {};
+    const std::string_view path = Config::HOST_PATH;
+    if (url.size() >= path.size() && url.substr(url.size() - path.size()) == path) return std::string(url);
+    while (!url.empty() && url.back() == '/') url.remove_suffix(1);
+    return std::string(url) + std::string(path);
+}
+
+bool AppSettings::Set(std::string_view key, std::string_view value) {
+    value = trim(value);
+    auto reject = [&](std::string_view why) {
+        errors.push_back(std::string(key) + ": " + std::string(why) + " \"" + std::string(value) + "\"");
+        return false;
+    };
+    if (key == "host") {
+        std::string base = MarketBaseAddress(value);
+        if (base.empty()) return reject("not an http(s) address");
+        host = std::move(base);
+    } else if (key == "sign") {
+        if (!parseInt(value, sign)) return reject("not a whole 32-bit number");
+    } else if (key == "score_url") {
+        if (!isHttpUrl(value)) return reject("not an http(s) address");
+        scoreUrl = std::string(value);
+    } else if (key == "sdk_version") {
+        if (!parseInt(value, sdkVersion)) return reject("not a whole number");
+    } else if (key == "game_skin_dir" || key == "game_skin_new_dir") {
+        if (value.empty()) return reject("empty folder");
+        std::string folder(value);
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        (key == "game_skin_dir" ? gameSkinDir : gameSkinNewDir) = std::move(folder);
+    } else if (key == "ca_file") {
+        if (value.empty()) return reject("empty path");
+        caFile = std::string(value);
+    } else {
+        errors.push_back("unknown setting \"" + std::string(key) + "\"");
+        return false;
+    }
+    return true;
+}
+
+void AppSettings::LoadText(std::string_view text) {
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t newline = text.find('\n');
+        const std::string_view line = trim(text.substr(0, newline));
+        text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            errors.push_back("line " + std::to_string(lineNumber) + ": no \"key = value\"");
+            continue;
+        }
+        Set(trim(line.substr(0, equals)), line.substr(equals + 1));
+    }
+}
+
+bool AppSettings::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    LoadText(text.str());
+    return true;
+}
+
+std::vector<std::string> AppSettings::ApplyArguments(const std::vector<std::string>& args) {
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const std::size_t equals = arg.find('=');
+        const std::string_view flag = std::string_view(arg).substr(0, equals);
+        if (flag == "--settings") {
+            if (equals == std::string::npos) ++i;  // the file was read before the options
+            continue;
+        }
+        const Option* option = findOption(flag);
+        if (option == nullptr) {
+            rest.push_back(arg);
+            continue;
+        }
+        if (equals != std::string::npos) {
+            Set(option->key, std::string_view(arg).substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            Set(option->key, args[++i]);
+        } else {
+            errors.push_back(std::string(flag) + ": missing value");
+        }
+    }
+    return rest;
+}
+
+std::string AppSettings::SettingsFileArgument(const std::vector<std::string>& args,
+                                              const std::string& fallback) {
+    std::string file = fallback;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--settings" && i + 1 < args.size())
+            file = args[++i];
+        else if (args[i].rfind("--settings=", 0) == 0)
+            file = args[i].substr(11);
+    }
+    return file;
+}
+
+void AppSettings::Apply() const {
+    Config::HOST = host;
+    Config::SIGN = sign;
+    Config::SCORE_URL = scoreUrl;
+    Config::PE_MC_SKIN_DIR = gameSkinDir;
+    Config::PE_MC_SKIN_NEW_DIR = gameSkinNewDir;
+    AndroidBridge::SetSdkVersion(sdkVersion);
+}
+
+AppSettings AppSettings::FromCommandLine(const std::vector<std::string>& args, const std::string& defaultFile,
+                                         std::vector<std::string>* rest) {
+    AppSettings settings;
+    const std::string file = SettingsFileArgument(args, defaultFile);
+    if (!settings.LoadFile(file) && file != defaultFile) settings.errors.push_back("cannot read " + file);
+    std::vector<std::string> unused = settings.ApplyArguments(args);
+    if (rest != nullptr) *rest = std::move(unused);
+    return settings;
+}

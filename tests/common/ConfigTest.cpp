@@ -1,0 +1,93 @@
+#include "common/Config.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "ShellCommonFixture.h"
+
+namespace {
+
+using ConfigTest = ShellCommonFixture;
+
+TEST(ConfigWindows, EveryWindowHasOneUniqueNameAndLivesInSomeScene) {
+    std::set<std::string_view> names;
+    std::set<std::string_view> fields;
+    for (const WindowEntry& window : Config::WINDOWS()) {
+        SCOPED_TRACE(std::string(window.field));
+        EXPECT_TRUE(names.insert(window.name).second) << "duplicate window name";
+        EXPECT_TRUE(fields.insert(window.field).second) << "duplicate field";
+        EXPECT_EQ(window.name.substr(0, 2), "h_");
+        const bool anywhere = window.inScene(SceneKind::Menu) || window.inScene(SceneKind::Editor) ||
+                              window.inScene(SceneKind::Market);
+        EXPECT_TRUE(anywhere);
+        EXPECT_EQ(Config::FindWindow(window.name), &window);
+    }
+    EXPECT_EQ(names.size(), 38u);
+}
+
+struct SceneLogicCase {
+    const char* window;
+    SceneKind scene;
+    std::string_view logic;
+};
+
+void PrintTo(const SceneLogicCase& c, std::ostream* os) {
+    *os << c.window << " in scene " << static_cast<unsigned>(c.scene);
+}
+
+class ConfigWindowLogic : public ::testing::TestWithParam<SceneLogicCase> {};
+
+TEST_P(ConfigWindowLogic, BehaviourDependsOnTheScene) {
+    const SceneLogicCase& c = GetParam();
+    const WindowEntry* window = Config::FindWindow(c.window);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->logicFor(c.scene), c.logic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConfigWindowLogic,
+    ::testing::Values(
+        SceneLogicCase{Config::EXPORT_GALLERY_TIPS, SceneKind::Editor, "SaveToGalleryTipsLogic"},
+        SceneLogicCase{Config::EXPORT_GALLERY_TIPS, SceneKind::Market, "SaveToGalleryTipsInMarketLogic"},
+        SceneLogicCase{Config::EXPORT_GALLERY_TIPS, SceneKind::Menu, ""},
+        SceneLogicCase{Config::TIPS_WINDOW, SceneKind::Editor, "ConfirmDelMySkinLogic"},
+        SceneLogicCase{Config::TIPS_WINDOW, SceneKind::Market, "ConfirmDelSkinLogic"},
+        SceneLogicCase{Config::EDIT_INFO, SceneKind::Editor, "UploadSkinLogic"},
+        SceneLogicCase{Config::EDIT_INFO, SceneKind::Market, "EditSkinInfoLogic"},
+        SceneLogicCase{Config::MENU, SceneKind::Menu, "MenuLogic"},
+        SceneLogicCase{Config::MENU, SceneKind::Editor, ""},
+        SceneLogicCase{Config::SEARCH_SKIN, SceneKind::Market, "SearchSkinLogic"},
+        SceneLogicCase{Config::GUIDE_SHOW, SceneKind::Editor, "GuideShow"}));
+
+TEST(ConfigWindows, UnknownNameHasNoRow) {
+    EXPECT_EQ(Config::FindWindow("h_Nothing"), nullptr);
+}
+
+TEST_F(ConfigTest, EditingSkinLiesBesideTheDataFolderUnderAJoinedName) {
+    const std::string data = Application::persistentDataPath();
+    EXPECT_EQ(Config::EDIT_SKIN_PATH(), data + "Editing.png");
+    EXPECT_EQ(std::filesystem::path(Config::EDIT_SKIN_PATH()).parent_path(),
+              std::filesystem::path(data).parent_path());
+}
+
+TEST_F(ConfigTest, FoldersFollowThePlatformFolders) {
+    const std::string data = Application::persistentDataPath();
+    const std::string cache = Application::temporaryCachePath();
+    EXPECT_EQ(Config::SKIN_MALE_PATH(), data + "/Skin/Male.png");
+    EXPECT_EQ(Config::SKIN_FEMALE_PATH(), data + "/Skin/Female.png");
+    EXPECT_EQ(Config::CACHE_IMG_DIR(), cache + "/McSkinCache");
+
+    Application::SetFolders((root / "other").string(), (root / "othercache").string());
+    EXPECT_EQ(Config::SKIN_DIR_PATH(), (root / "other").string() + "/Skin");
+}
+
+TEST(ConfigQuickColours, SevenKeysInSlotOrder) {
+    const auto keys = Config::QUICK_COLOR_KEYS();
+    ASSERT_EQ(keys.size(), 7u);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(std::string(keys[i]), "quick_color" + std::to_string(i + 1));
+}
+
+}  // namespace
