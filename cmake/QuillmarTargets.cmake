@@ -1,6 +1,9 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 
 set(QUILLMAR_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(QUILLMAR_WERROR)
+  list(APPEND QUILLMAR_WARNINGS -Werror)
+endif()
 
 if(QUILLMAR_SANITIZE)
   # vptr checks report false positives across Qt's plugin boundaries.

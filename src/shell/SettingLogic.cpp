@@ -113,7 +113,7 @@ void SettingLogic::bindButtons() {
         {btnAdd, &Self::onAdd},     {btnReduce, &Self::onReduce},
     };
     for (const auto& [button, action] : bindings)
-        if (button) button->onClick.Add([this, action] { (this->*action)(); });
+        if (button) button->onClick.Add([this, action = action] { (this->*action)(); });
 }
 
 void SettingLogic::showRange() {

@@ -53,8 +53,10 @@ protected:
     }
 
     // The world point on a face of a part's base or overlay box at (col, row) texture texels from the
-    // face's top-left as seen from outside (1.5, 1.5 is the middle of its second texel on a 64-pixel
-    // skin). The overlay box is larger, so its texels are stretched to cover it.
+    // top-left of the face's rectangle (1.5, 1.5 is the middle of its second texel on a 64-pixel
+    // skin). The side faces are seen so from outside; the top and the bottom have their top row at
+    // the back and their left column on the character's right. The overlay box is larger, so its
+    // texels are stretched to cover it.
     Vector3 TexelPoint(const CharacterPartInfo& part, F face, bool cloth, float col, float row) const {
         const float grow = cloth ? part.clothGrowTexels : 0.0f;
         const Vector3 size = part.sizeTexels;
@@ -62,7 +64,9 @@ protected:
         const Vector3 stretch = (size + Vector3(2.0f * grow)) / size;
         const Vector3 c = part.centreTexels;
         const float y = c.y + half.y - row * stretch.y;
-        Vector3 p;
+        const float x = c.x + half.x - col * stretch.x;  // the top's and the bottom's column
+        const float z = c.z - half.z + row * stretch.z;  // the top's and the bottom's row
+        Vector3 p(0.0f);
         switch (face) {
             case F::Front:
                 p = {c.x + half.x - col * stretch.x, y, c.z + half.z};
@@ -76,7 +80,11 @@ protected:
             case F::LeftSide:
                 p = {c.x - half.x, y, c.z + half.z - col * stretch.z};
                 break;
-            default:
+            case F::Top:
+                p = {x, c.y + half.y, z};
+                break;
+            case F::Bottom:
+                p = {x, c.y - half.y, z};
                 break;
         }
         return model.root->transform()->TransformPoint(p / CharacterModelLayout::kTexelsPerUnit);
@@ -206,15 +214,17 @@ TEST_F(CharacterSceneTest, TapOnTheFrontOfTheHeadHitsFaceOrHatTexel) {
     }
 }
 
-// Turning the root shows each side to the camera: the ray through the middle of the head then
-// lands in that side's rectangle, for every part of both models.
-TEST_F(CharacterSceneTest, TurnedModelShowsEachSideFaceOfEveryPart) {
+// Turning the root shows each face to the camera: the ray through the middle of a part's face then
+// lands in that face's rectangle, for every part of both models.
+TEST_F(CharacterSceneTest, TurnedModelShowsEachFaceOfEveryPart) {
     struct Turn {
-        float yaw;
+        float pitch, yaw;
         F facing;
     };
-    // Yaw 180 is the rest pose (front to the camera); yaw 90 turns the character's right side to it.
-    const Turn turns[] = {{180, F::Front}, {0, F::Back}, {90, F::RightSide}, {270, F::LeftSide}};
+    // Yaw 180 is the rest pose (front to the camera); yaw 90 turns the character's right side to it,
+    // pitch 90 its top and pitch -90 its bottom.
+    const Turn turns[] = {{0, 180, F::Front},    {0, 0, F::Back},   {0, 90, F::RightSide},
+                          {0, 270, F::LeftSide}, {90, 180, F::Top}, {-90, 180, F::Bottom}};
     for (bool isSteve : {true, false}) {
         Runtime::Reset(std::make_shared<FakeClock>());
         Screen::SetSize(720, 1280);
@@ -224,7 +234,7 @@ TEST_F(CharacterSceneTest, TurnedModelShowsEachSideFaceOfEveryPart) {
         BuildModel(isSteve);
         ShowOverlay(false);
         for (const Turn& t : turns) {
-            model.root->transform()->SetLocalEulerAngles(Vector3(0, t.yaw, 0));
+            model.root->transform()->SetLocalEulerAngles(Vector3(t.pitch, t.yaw, 0));
             for (const CharacterPartInfo& part : CharacterModelLayout::Parts(isSteve)) {
                 // The arms hide the body's sides and the inner sides of the limbs: test the outer sides only.
                 const bool innerArm = (part.tag == "LeftArm" && t.facing == F::LeftSide) ||
@@ -233,13 +243,26 @@ TEST_F(CharacterSceneTest, TurnedModelShowsEachSideFaceOfEveryPart) {
                                       (part.tag == "RightLeg" && t.facing == F::RightSide);
                 const bool bodySide =
                     part.tag == "Body" && (t.facing == F::LeftSide || t.facing == F::RightSide);
-                if (innerArm || innerLeg || bodySide) continue;
-                const float w =
-                    t.facing == F::Front || t.facing == F::Back ? part.sizeTexels.x : part.sizeTexels.z;
+                // The head covers the body's top, the body the legs' tops and the head's bottom, the
+                // legs the body's bottom.
+                const bool top = t.facing == F::Top;
+                const bool bottom = t.facing == F::Bottom;
+                const bool covered =
+                    (top && (part.tag == "Body" || part.tag == "LeftLeg" || part.tag == "RightLeg")) ||
+                    (bottom && (part.tag == "Head" || part.tag == "Body"));
+                if (innerArm || innerLeg || bodySide || covered) continue;
+                const bool across = t.facing == F::Front || t.facing == F::Back || top || bottom;
+                const float w = across ? part.sizeTexels.x : part.sizeTexels.z;
+                const float h = top || bottom ? part.sizeTexels.z : part.sizeTexels.y;
+                // Seen from above or below, the head and the legs hide the inner half of a slim arm's
+                // top and bottom: there aim at the outer quarter (columns run from the character's right).
+                const float outward = part.centreTexels.x > 0.0f ? -1.0f : 1.0f;
+                const float col = top || bottom ? w / 2 + outward * w / 4 : w / 2 - 0.25f;
                 RaycastHit hit;
-                const Vector3 aim =
-                    TexelPoint(part, t.facing, false, w / 2 - 0.25f, part.sizeTexels.y / 2 - 0.25f);
-                const std::string what = std::string(part.tag) + " yaw " + std::to_string(t.yaw);
+                const Vector3 aim = TexelPoint(part, t.facing, false, col, h / 2 - 0.25f);
+                const std::string what = std::string(isSteve ? "classic " : "slim ") + std::string(part.tag) +
+                                         " pitch " + std::to_string(t.pitch) + " yaw " +
+                                         std::to_string(t.yaw);
                 ASSERT_TRUE(CastAt(aim, hit)) << what;
                 EXPECT_EQ(hit.gameObject->tag(), part.tag) << what;
                 const SkinElement rect =
