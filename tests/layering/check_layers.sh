@@ -3,7 +3,7 @@
 set -u
 root=$1
 qt_free=(src/engine src/views3d src/flat src/shell src/library src/market src/guides
-         src/platform/math src/platform/texture src/platform/runtime src/platform/scene
+         src/platform/math src/platform/files src/platform/texture src/platform/runtime src/platform/scene
          src/platform/input src/platform/prefs src/platform/web app/skintool)
 hits=$(cd "$root" && grep -rnE '^\s*#\s*include\s*[<"](Q[A-Za-z]+|Qt[A-Za-z]*/|q[a-z]+\.h)' "${qt_free[@]}" 2>/dev/null)
 if [ -n "$hits" ]; then
