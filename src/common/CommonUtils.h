@@ -70,9 +70,10 @@ public:
     static Color loadQuickColor(int slot);
 
     // --- Skin image files ---
-    // Every writer replaces the target only once the whole file is written (temporary file in the
-    // same folder, then rename), so a failed write leaves the previous file intact. Failures throw
-    // FileWriteError; the target folder must exist (only the cache writer creates its folder).
+    // Every writer replaces the target only once the whole file is written (AtomicFile: temporary
+    // file in the same folder, synced, then renamed), so a failed write leaves the previous file
+    // intact. Failures throw FileWriteError; the target folder must exist (only the cache writer
+    // creates its folder).
     static void saveTextureToPng(const Texture2D& texture, const std::string& path);
     // A new RGBA32 texture with the same size and pixels (an RGB24 source gets alpha 255).
     static std::shared_ptr<Texture2D> duplicateTexture(const Texture2D& source);

@@ -1,11 +1,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
-#include "common/AtomicFile.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
 

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/texture/Texture2D.h"
@@ -130,24 +130,17 @@ std::string ExceptionHandler::freshLogFile(const std::tm& local) const {
 bool ExceptionHandler::writeLogFile(const std::string& path, const std::tm& local,
                                     const std::string& logString, const std::string& stackTrace,
                                     LogType type) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        note("cannot create " + path);
+    const std::string text = "[time]:" + format(local, "%Y-%m-%d %H:%M:%S") + "\r\n" +
+                             "[type]:" + TypeName(type) + "\r\n" + "[exception message]:" + logString +
+                             "\r\n" + "[stack trace]:" + stackTrace + "\r\n";
+    // Whole or not at all, and on disk before the app quits.
+    try {
+        AtomicFile::Write(path, text);
+        return true;
+    } catch (const FileWriteError& e) {
+        note(e.what());
         return false;
     }
-    std::error_code error;
-    if (std::filesystem::is_directory(LogPath, error)) {
-        out << "[time]:" << format(local, "%Y-%m-%d %H:%M:%S") << "\r\n"
-            << "[type]:" << TypeName(type) << "\r\n"
-            << "[exception message]:" << logString << "\r\n"
-            << "[stack trace]:" << stackTrace << "\r\n";
-    }
-    out.flush();
-    if (!out) {
-        note("cannot write " + path);
-        return false;
-    }
-    return true;
 }
 
 void ExceptionHandler::saveCurrentWork() {

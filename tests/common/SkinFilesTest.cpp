@@ -7,8 +7,8 @@
 #include <random>
 
 #include "ShellCommonFixture.h"
+#include "platform/files/FileWriteError.h"
 #include "platform/texture/PngCodec.h"
-#include "common/AtomicFile.h"
 #include "common/Config.h"
 #include "common/LoggingAndroidSide.h"
 
@@ -229,16 +229,6 @@ TEST_F(SkinFiles, WritersRefuseToWorkWithoutThePlatformFolders) {
     EXPECT_THROW(CommonUtils::saveCacheTexture2DToPng(*skin, "1.png"), FileWriteError);
     EXPECT_FALSE(fs::exists("Editing.png"));
     EXPECT_FALSE(PlayerPrefs::HasKey("is_steve_or_alex"));
-}
-
-TEST_F(SkinFiles, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
-    const fs::path path = root / "f.bin";
-    AtomicFile::Write(path.string(), {1, 2, 3});
-    AtomicFile::Write(path.string(), {4, 5});
-    EXPECT_EQ(fileBytes(path), (std::vector<std::uint8_t>{4, 5}));
-    std::vector<std::string> names = folderNames(root);
-    std::erase_if(names, [](const std::string& name) { return name.rfind("f.bin", 0) != 0; });
-    EXPECT_EQ(names, std::vector<std::string>{"f.bin"});
 }
 
 }  // namespace

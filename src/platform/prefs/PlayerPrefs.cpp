@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,12 +12,9 @@
 #include <system_error>
 #include <variant>
 
+#include "platform/files/AtomicFile.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -150,27 +146,14 @@ std::string serialise(const std::map<std::string, Value>& values) {
     return root.dump(1, '\t', false, json::error_handler_t::replace);
 }
 
-bool writeFileAtomically(const fs::path& file, const std::string& text, std::string& problem) {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (!out) {
-        problem = "cannot create " + temporary.string();
+bool writeStore(const std::string& file, const std::string& text, std::string& problem) {
+    try {
+        AtomicFile::Write(file, text);
+        return true;
+    } catch (const FileWriteError& e) {
+        problem = e.what();
         return false;
     }
-    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
-#if defined(__unix__) || defined(__APPLE__)
-    ok = ok && ::fsync(fileno(out)) == 0;
-#endif
-    ok = std::fclose(out) == 0 && ok;
-    std::error_code error;
-    if (ok) fs::rename(temporary, file, error);
-    if (!ok || error) {
-        problem = "cannot write " + file.string() + (error ? ": " + error.message() : "");
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
 }
 
 template <typename T>
@@ -261,7 +244,7 @@ bool PlayerPrefs::Save() {
     std::string problem;
     s.hasWritten = true;
     s.lastWriteTime = s.now;
-    if (!writeFileAtomically(s.path, serialise(s.values), problem)) {
+    if (!writeStore(s.path, serialise(s.values), problem)) {
         // Logged once per run of failures; the changes stay pending and are tried again.
         if (!s.lastWriteFailed) Debug::LogWarning("PlayerPrefs: " + problem);
         s.lastWriteFailed = true;

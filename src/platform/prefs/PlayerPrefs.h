@@ -7,8 +7,9 @@
 //
 // The file is read once by Open(). Changes live in memory and are written by Update(), which the
 // frame loop calls with the real time: when something changed, at most once a second, so every change
-// is on disk within about a second. Save() writes at once (at exit). Writes go to a temporary file in
-// the same folder that is then renamed over the store, so a crash never leaves a half-written store.
+// is on disk within about a second. Save() writes at once (at exit). Writes go through AtomicFile (a
+// temporary file in the same folder, synced and renamed over the store), so a crash never leaves a
+// half-written store.
 // A store that cannot be read is moved aside as "prefs.json.corrupt-<time>" and the app starts with
 // defaults. Main thread only.
 //

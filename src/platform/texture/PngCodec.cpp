@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/files/AtomicFile.h"
+
 namespace {
 
 struct ContextDeleter {
@@ -153,27 +155,10 @@ PngEncodeResult PngCodec::Encode(const Texture2D& texture) {
 std::string PngCodec::Save(const Texture2D& texture, const std::string& path) {
     const PngEncodeResult png = Encode(texture);
     if (!png.ok()) return png.error;
-
-    const std::filesystem::path target(path);
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.bytes.data()),
-                  static_cast<std::streamsize>(png.bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return "cannot write " + path;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return "cannot write " + path + ": " + error.message();
+    try {
+        AtomicFile::Write(path, png.bytes);
+    } catch (const FileWriteError& e) {
+        return e.what();
     }
     return {};
 }

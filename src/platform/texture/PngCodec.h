@@ -39,7 +39,7 @@ public:
     static PngDecodeResult Load(const std::string& path);
 
     static PngEncodeResult Encode(const Texture2D& texture);
-    // Writes the file through a temporary file in the same folder and a rename, so a failed save
-    // never leaves a half-written PNG in place. Returns the error text, empty on success.
+    // Writes the file through AtomicFile, so a failed save leaves the previous file as it was and
+    // never a half-written PNG. Returns the error text, empty on success.
     [[nodiscard]] static std::string Save(const Texture2D& texture, const std::string& path);
 };

@@ -165,6 +165,19 @@ TEST_F(PlayerPrefsTest, WritesLeaveOnlyTheStoreInTheFolder) {
     EXPECT_EQ(filesIn(folder), std::vector<fs::path>{PlayerPrefs::kFileName});
 }
 
+TEST_F(PlayerPrefsTest, WritesLeaveAUsersTmpFileBesideTheStoreAlone) {
+    const fs::path mine = folder / (std::string(PlayerPrefs::kFileName) + ".tmp");
+    writeFile(mine, "mine");
+    open();
+    for (const char* value : {"b", "c"}) {
+        PlayerPrefs::SetString("a", value);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(onDisk()["entries"]["a"]["value"], "c");
+    EXPECT_EQ(readFile(mine), "mine");
+    EXPECT_EQ(filesIn(folder).size(), 2u);
+}
+
 TEST_F(PlayerPrefsTest, TextThatIsNotUtf8IsStoredWithoutFailing) {
     open();
     PlayerPrefs::SetString("bad", std::string("x\xFF\xFEy"));

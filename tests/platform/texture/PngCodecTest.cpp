@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -341,6 +342,18 @@ TEST(PngCodecTest, SaveAndLoadRoundTripThroughAFile) {
     ASSERT_EQ(PngCodec::Save(randomTexture(128, TextureFormat::RGB24, 4), path), "");
     EXPECT_EQ(PngCodec::Load(path).texture->width(), 128);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST(PngCodecTest, SaveLeavesAUsersTmpFileBesideTheTargetAlone) {
+    const fs::path folder = testFolder("usertmp");
+    std::ofstream(folder / "skin.png.tmp") << "mine";
+    const std::string path = (folder / "skin.png").string();
+    ASSERT_EQ(PngCodec::Save(randomTexture(64, TextureFormat::RGBA32, 5), path), "");
+    ASSERT_EQ(PngCodec::Save(randomTexture(64, TextureFormat::RGBA32, 6), path), "");
+    EXPECT_TRUE(PngCodec::Load(path).ok());
+    std::ifstream mine(folder / "skin.png.tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(mine), {}), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
 TEST(PngCodecTest, FileProblemsAreReportedNotThrown) {
