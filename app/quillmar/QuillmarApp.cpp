@@ -39,6 +39,7 @@
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
 #include "common/AndroidBridge.h"
+#include "common/CommonUtils.h"
 #include "common/Config.h"
 #include "common/SettingsPrefs.h"
 
@@ -84,7 +85,8 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     Object::DontDestroyOnLoad(handler);
     handler->AddComponent<ExceptionHandler>();
     if (!options.settings.caFile.empty()) WebClient::SetExtraCaFile(options.settings.caFile);
-    SkinToolsForScenes::RegisterSceneComposer();
+    // The scene preview's file shows the skin flattened by the painting engine.
+    CommonUtils::SetSceneComposer(&SkinToolsForScenes::ComposeForScenes);
 
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(kAppName);

@@ -16,7 +16,6 @@
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
 #include "common/CommonUtils.h"
-#include "common/Config.h"
 
 // Speed goals on a desktop: a 3x3 stamp with mirror under 2 us, a mirrored fill of the 128-pixel
 // body front under 20 us, the list picture of a 128-pixel skin under 50 us.
@@ -64,24 +63,22 @@ std::shared_ptr<Texture2D> benchSkin(const benchmark::State& state) {
 // A 3x3 stamp in an open stroke, walking over a face so that most pixels are new records; the
 // engine (and so its history) is rebuilt every 256 stamps outside the timing.
 void stampOnFace(benchmark::State& state, const char* tag, SkinParts face) {
-    Config::IS_MIRROR_DRAW = true;
-    Config::IS_STEVE_SKIN = true;
+    const SkinToolsOptions mirror{.mirror = true};
     auto texture = skin(128);
-    auto tools = std::make_unique<SkinTools>(texture);
+    auto tools = std::make_unique<SkinTools>(texture, true);
     const SkinElement r = tools->partsTable()[face].Scaled(2);
     int i = 0;
     for (auto _ : state) {
         const float x = static_cast<float>(r.GetX() + 1 + (i % (r.GetWidth() - 2))) + 0.5f;
         const float y =
             static_cast<float>(r.GetY() + 1 + ((i / (r.GetWidth() - 2)) * 3) % (r.GetHeigth() - 2)) + 0.5f;
-        tools->SetColorPixels(tag, {x, y}, Color{0.2f, 0.4f, 0.6f, 1.0f}, true);
+        tools->SetColorPixels(tag, {x, y}, Color{0.2f, 0.4f, 0.6f, 1.0f}, true, mirror);
         if (++i % 256 == 0) {
             state.PauseTiming();
-            tools = std::make_unique<SkinTools>(texture);
+            tools = std::make_unique<SkinTools>(texture, true);
             state.ResumeTiming();
         }
     }
-    Config::IS_MIRROR_DRAW = false;
 }
 
 void BM_BrushStamp3x3MirrorSideFace128(benchmark::State& state) {
@@ -97,17 +94,15 @@ BENCHMARK(BM_BrushStamp3x3MirrorCentreFace128);
 // One tap of the fill tool: the fill and the closing of its stroke, every pixel a new record. The
 // undo that keeps the stacks small runs outside the timing.
 void fillFace(benchmark::State& state, const char* tag, Vector2 hit) {
-    Config::IS_MIRROR_DRAW = true;
     auto texture = skin(128);
-    SkinTools tools(texture);
+    SkinTools tools(texture, true);
     for (auto _ : state) {
-        tools.FillColor(tag, hit, Color{0.1f, 0.9f, 0.1f, 1.0f});
+        tools.FillColor(tag, hit, Color{0.1f, 0.9f, 0.1f, 1.0f}, {.mirror = true});
         tools.saveOperationToStack();
         state.PauseTiming();
         tools.lastStep();
         state.ResumeTiming();
     }
-    Config::IS_MIRROR_DRAW = false;
 }
 
 void BM_FillBodyFront128Mirror(benchmark::State& state) {
@@ -122,12 +117,11 @@ BENCHMARK(BM_FillHeadLeft128Mirror);
 
 // Undo and redo of one step of 10 000 pixel records.
 void BM_UndoRedo10000(benchmark::State& state) {
-    Config::IS_MIRROR_DRAW = false;
     auto texture = skin(128);
-    SkinTools tools(texture);
+    SkinTools tools(texture, true);
     for (int i = 0; i < 10000; ++i) {
         tools.SetColor("Head", {static_cast<float>(i % 128) + 0.5f, static_cast<float>(i / 128) + 0.5f},
-                       Color{0.5f, 0.5f, 0.5f, 1.0f}, false);
+                       Color{0.5f, 0.5f, 0.5f, 1.0f}, false, {});
     }
     tools.saveOperationToStack();
     for (auto _ : state) {

@@ -47,12 +47,10 @@ public:
     static void resetPartSelected();
 
     // --- Mosaic colour ---
-    // A random brightness variant of the colour, hue and saturation kept, alpha 1; a colour with
-    // alpha <= 0 gives (0, 0, 0, 0). The range comes from the preference "Mosaic_color_range".
+    // The painting engine's mosaic colour (MosaicColor::Variant) with the range of the preference
+    // "Mosaic_color_range": a random brightness variant of the colour, hue and saturation kept,
+    // alpha 1; a colour with alpha <= 0 gives (0, 0, 0, 0).
     static Color getMosaicColor(const Color& color);
-    // value * 100 - range and value * 100 + range, clamped to 0..100.
-    static float getMinValue(float range, float value);
-    static float getMaxValue(float range, float value);
 
     // --- Stored colour texts: "r#g#b#a", each channel in general format with 7 significant digits ---
     static std::string ColorToText(const Color& color);
@@ -86,8 +84,8 @@ public:
     static void saveCacheTexture2DToPng(const Texture2D& texture2D, const std::string& cachePath);
 
     // The scene texture composer that flattens the overlay onto the base layer of a copy for the
-    // scene preview (registered by the painting engine at start-up). It may change the copy in place
-    // and return it.
+    // scene preview (the app registers the painting engine's at start-up). It may change the copy in
+    // place and return it.
     using SceneComposer =
         std::function<std::shared_ptr<Texture2D>(std::shared_ptr<Texture2D> copy, bool isMale)>;
     static void SetSceneComposer(SceneComposer composer);

@@ -2,8 +2,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <random>
 
+#include "engine/MosaicColor.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "common/CommonUtils.h"
@@ -11,65 +11,6 @@
 #include "common/SettingsPrefs.h"
 
 namespace {
-
-struct Hsv {
-    float h, s, v;
-};
-
-Hsv toHsv(const Color& c) {
-    const float max = std::max({c.r, c.g, c.b});
-    const float min = std::min({c.r, c.g, c.b});
-    const float delta = max - min;
-    Hsv hsv{0.0f, max > 0.0f ? delta / max : 0.0f, max};
-    if (delta <= 0.0f) return hsv;
-    float sector;
-    if (max == c.r) {
-        sector = (c.g - c.b) / delta;
-    } else if (max == c.g) {
-        sector = 2.0f + (c.b - c.r) / delta;
-    } else {
-        sector = 4.0f + (c.r - c.g) / delta;
-    }
-    hsv.h = sector / 6.0f;
-    if (hsv.h < 0.0f) hsv.h += 1.0f;
-    return hsv;
-}
-
-Color fromHsv(const Hsv& hsv) {
-    const float h = (hsv.h >= 1.0f ? 0.0f : hsv.h) * 6.0f;
-    const int sector = static_cast<int>(std::floor(h));
-    const float f = h - static_cast<float>(sector);
-    const float v = hsv.v;
-    const float p = v * (1.0f - hsv.s);
-    const float q = v * (1.0f - hsv.s * f);
-    const float t = v * (1.0f - hsv.s * (1.0f - f));
-    switch (sector) {
-        case 0:
-            return {v, t, p, 1.0f};
-        case 1:
-            return {q, v, p, 1.0f};
-        case 2:
-            return {p, v, t, 1.0f};
-        case 3:
-            return {p, q, v, 1.0f};
-        case 4:
-            return {t, p, v, 1.0f};
-        default:
-            return {v, p, q, 1.0f};
-    }
-}
-
-std::mt19937& generator() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
-
-// Uniform in [lo, hi], both ends included.
-float uniformInclusive(float lo, float hi) {
-    if (hi <= lo) return lo;
-    std::uniform_real_distribution<float> distribution(lo, std::nextafter(hi, hi + 1.0f));
-    return std::min(distribution(generator()), hi);
-}
 
 std::string channelText(float value) {
     char text[32];
@@ -87,20 +28,10 @@ std::optional<float> parseChannel(std::string_view text) {
 
 }  // namespace
 
-float CommonUtils::getMinValue(float range, float value) {
-    return std::clamp(value * 100.0f - range, 0.0f, 100.0f);
-}
-
-float CommonUtils::getMaxValue(float range, float value) {
-    return std::clamp(value * 100.0f + range, 0.0f, 100.0f);
-}
-
 Color CommonUtils::getMosaicColor(const Color& color) {
-    if (!(color.a > 0.0f)) return Color::Clear();
-    Hsv hsv = toHsv(color);
-    const float range = SettingsPrefs::MosaicColorRange();
-    hsv.v = uniformInclusive(getMinValue(range, hsv.v), getMaxValue(range, hsv.v)) / 100.0f;
-    return fromHsv(hsv);
+    // One random sequence for every caller.
+    static MosaicColor mosaic;
+    return mosaic.Variant(color, SettingsPrefs::MosaicColorRange());
 }
 
 std::string CommonUtils::ColorToText(const Color& color) {

@@ -69,6 +69,12 @@ std::string_view WindowEntry::logicFor(SceneKind scene) const {
     return {};
 }
 
+void Config::ResetForTests() {
+#define QUILLMAR_CONFIG_RESET(type, name, initial) name = initial;
+    QUILLMAR_CONFIG_FIELDS(QUILLMAR_CONFIG_RESET)
+#undef QUILLMAR_CONFIG_RESET
+}
+
 std::span<const WindowEntry> Config::WINDOWS() {
     return kWindows;
 }

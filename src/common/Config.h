@@ -14,6 +14,134 @@
 struct SkinDetailCountBean;
 struct GenderListBean;
 
+// The mutable fields of Config, one table per section: type, name and initial value. The class
+// declares each field with its initial value from its table, and Config::ResetForTests() sets every
+// field back from the same tables. Initial values name Config's constants in full, so that a table
+// reads the same wherever it is expanded.
+
+// Settings in memory (loaded by SettingsPrefs::Load at menu start).
+#define QUILLMAR_CONFIG_SETTINGS(X) \
+    X(bool, IS_MIRROR_DRAW, false)  \
+    X(bool, IS_SHOW_MESH, false)    \
+    X(bool, IS_OPEN_SOUND, true)    \
+    X(bool, IS_OPEN_VIBRATE, true)
+
+// Tool flags of the whole model, the body part and the flat editor, and the brush sizes: 1, 4 or 9
+// pixels (1x1, 2x2, 3x3).
+#define QUILLMAR_CONFIG_TOOLS(X)            \
+    X(bool, MODULE_DRAW, false)             \
+    X(bool, MODULE_PART_DRAW, false)        \
+    X(bool, PLANE_DRAW, true)               \
+    X(bool, MODULE_MOSAIC_DRAW, false)      \
+    X(bool, MODULE_PART_MOSAIC_DRAW, false) \
+    X(bool, PLANE_MOSAIC_DRAW, false)       \
+    X(bool, MODULE_CLEAR_COLOR, false)      \
+    X(bool, MODULE_PART_CLEAR_COLOR, false) \
+    X(bool, PLANE_CLEAR_COLOR, false)       \
+    X(bool, MODULE_GET_COLOR, false)        \
+    X(bool, MODULE_PART_GET_COLOR, false)   \
+    X(bool, PLANE_GET_COLOR, false)         \
+    X(bool, MODULE_FILL_COLOR, false)       \
+    X(bool, MODULE_PART_FILL_COLOR, false)  \
+    X(bool, PLANE_FILL_COLOR, false)        \
+    X(bool, COLOR_PANEL_IS_SHOW, false)     \
+    X(int, PAINT_SIZE, 1)                   \
+    X(int, PAINT_MOSAIC_SIZE, 1)            \
+    X(int, CLEAR_SIZE, 1)                   \
+    X(int, PART_PAINT_SIZE, 1)              \
+    X(int, PART_PAINT_MOSAIC_SIZE, 1)       \
+    X(int, PART_CLEAR_SIZE, 1)              \
+    X(int, PLANE_PAINT_SIZE, 1)             \
+    X(int, PLANE_PAINT_MOSAIC_SIZE, 1)      \
+    X(int, PLANE_CLEAR_SIZE, 1)
+
+// Editor state. CURRENT_SHOW_PLANE_PART: 1 head, 2 body, 3 left arm, 4 right arm, 5 left leg,
+// 6 right leg. HIDE_...: true while the box is shown.
+#define QUILLMAR_CONFIG_EDITOR(X)       \
+    X(bool, IS_STEVE_SKIN, true)        \
+    X(bool, DETAIL_IS_STEVE_SKIN, true) \
+    X(bool, IS_DRAW_SKIN_3D, true)      \
+    X(bool, IS_DRAW_SKIN_3D_PART, true) \
+    X(bool, IS_DRAW_SKIN_PLANE, true)   \
+    X(int, CURRENT_SHOW_PLANE_PART, 1)  \
+    X(bool, HIDE_STEVE_HEAD, true)      \
+    X(bool, HIDE_STEVE_BODY, true)      \
+    X(bool, HIDE_STEVE_LEFT_ARM, true)  \
+    X(bool, HIDE_STEVE_RIGHT_ARM, true) \
+    X(bool, HIDE_STEVE_LEFT_LEG, true)  \
+    X(bool, HIDE_STEVE_RIGHT_LEG, true) \
+    X(bool, HIDE_ALEX_HEAD, true)       \
+    X(bool, HIDE_ALEX_BODY, true)       \
+    X(bool, HIDE_ALEX_LEFT_ARM, true)   \
+    X(bool, HIDE_ALEX_RIGHT_ARM, true)  \
+    X(bool, HIDE_ALEX_LEFT_LEG, true)   \
+    X(bool, HIDE_ALEX_RIGHT_LEG, true)  \
+    X(bool, MODULE_ROTATE_SELF, false)  \
+    X(bool, MODULE_RUN_SELF, false)     \
+    X(bool, MODULE_MOVE_SELF, false)
+
+// View geometry.
+#define QUILLMAR_CONFIG_VIEW(X)                                                \
+    X(float, MAX_PLANE_SCALE, 0.0f)                                            \
+    X(float, MIN_PLANE_SCALE, 0.0f)                                            \
+    X(float, PLANE_CURRENT_SCALE, 0.0f)                                        \
+    X(float, PLANE_CLOTH_CURRENT_SCALE, 0.0f)                                  \
+    X(float, MODULE_PART_CURRENT_SCALE, 0.0f)                                  \
+    X(glm::vec3, TARGET_SCALE, glm::vec3(1.0f, 1.0f, 1.0f))                    \
+    X(float, Position_Z, 29.0f)                                                \
+    X(glm::vec3, MODULE_MOVE_VECTOR3, glm::vec3(0.0f, 0.0f, 29.0f))            \
+    X(float, Position_Part_Z, 10.0f)                                           \
+    X(glm::vec3, MODULE_PART_MOVE_VECTOR3, glm::vec3(0.0f, -0.8f, 10.0f))      \
+    X(glm::vec3, PLANE_MOVE_VECTOR3, glm::vec3(0.0f, 0.0f, 0.0f))              \
+    X(glm::vec3, MODULE_ROTATE_VECTOR3, glm::vec3(0.0f, 180.0f, 0.0f))         \
+    X(glm::vec3, MODULE_PART_ROTATE_VECTOR3, glm::vec3(0.0f, 180.0f, 0.0f))    \
+    X(glm::vec3, MODULE_PREVIEW_ROTATE_VECTOR3, glm::vec3(0.0f, 180.0f, 0.0f)) \
+    X(glm::vec3, refreshModulePosition, glm::vec3(0.0f, 0.0f, 0.0f))           \
+    X(glm::vec3, PlaneCenterPosition, glm::vec3(0.0f, 0.0f, 0.0f))             \
+    X(glm::vec3, PlaneClothCenterPosition, glm::vec3(0.0f, 0.0f, 0.0f))        \
+    X(float, MaxMeshLineWidth64, 0.04f)                                        \
+    X(float, MinMeshLineWidth64, 0.02f)                                        \
+    X(float, MeshLineWidth64, 0.04f)                                           \
+    X(float, MaxMeshLineWidth128, 0.01f)                                       \
+    X(float, MinMeshLineWidth128, 0.002f)                                      \
+    X(float, MeshLineWidth128, 0.01f)
+
+// The scene-switch mark and the shared textures (none at start).
+#define QUILLMAR_CONFIG_SCENES(X)                                \
+    X(int, SCENES_SWITCH_MARK, 0)                                \
+    X(std::shared_ptr<Texture2D>, CURRENT_PLANE_SKIN, nullptr)   \
+    X(std::shared_ptr<Texture2D>, CURRENT_3D_SKIN, nullptr)      \
+    X(std::shared_ptr<Texture2D>, CURRENT_3D_PART_SKIN, nullptr) \
+    X(std::shared_ptr<Texture2D>, EXPORT_EDIT_SKIN, nullptr)
+
+// The game's two skin folders: settings with the phone's paths as defaults.
+#define QUILLMAR_CONFIG_GAME_FOLDERS(X)                                                \
+    X(std::string, PE_MC_SKIN_DIR, "/storage/emulated/0/games/com.mojang/minecraftpe") \
+    X(std::string, PE_MC_SKIN_NEW_DIR,                                                 \
+      "/storage/emulated/0/Android/data/com.mojang.minecraftpe/files/games/com.mojang/minecraftpe")
+
+// The market service's settings and state: the base address, the sign and the score page are
+// settings (AppSettings fills them at start-up), then the report of the skin shown in the detail
+// window (or none) and the download count.
+#define QUILLMAR_CONFIG_MARKET(X)                                                      \
+    X(std::string, HOST, std::string(Config::DEFAULT_HOST_ORIGIN) + Config::HOST_PATH) \
+    X(int, SIGN, Config::DEFAULT_SIGN)                                                 \
+    X(std::string, SCORE_URL, Config::DEFAULT_SCORE_URL)                               \
+    X(std::shared_ptr<SkinDetailCountBean>, UploadDetailDataBean, nullptr)             \
+    X(int, CURRENT_DOWNLOAD_COUNT, 0)
+
+// Every table above.
+#define QUILLMAR_CONFIG_FIELDS(X)   \
+    QUILLMAR_CONFIG_SETTINGS(X)     \
+    QUILLMAR_CONFIG_TOOLS(X)        \
+    QUILLMAR_CONFIG_EDITOR(X)       \
+    QUILLMAR_CONFIG_VIEW(X)         \
+    QUILLMAR_CONFIG_SCENES(X)       \
+    QUILLMAR_CONFIG_GAME_FOLDERS(X) \
+    QUILLMAR_CONFIG_MARKET(X)
+
+#define QUILLMAR_CONFIG_DECLARE(type, name, initial) static inline type name = initial;
+
 // The scenes a window can live in, as bits.
 enum class SceneKind : unsigned { Menu = 1, Editor = 2, Market = 4 };
 
@@ -36,7 +164,7 @@ struct WindowEntry {
 // Texts are constexpr C strings so that they compare with and append to std::string and pass as
 // preference keys. Paths built from the platform folders are functions, so they always follow the
 // folders the application set at start-up. HOST, SIGN, SCORE_URL and the game's skin folders are
-// settings: AppSettings fills them at start-up; the values below are the defaults.
+// settings: AppSettings fills them at start-up; their initial values in the tables are the defaults.
 class Config {
 public:
     Config() = delete;
@@ -140,98 +268,25 @@ public:
     static constexpr const char* IS_ALEX = "isAlex";
 
     // --- Settings in memory (loaded by SettingsPrefs::Load at menu start) ---
-    static inline bool IS_MIRROR_DRAW = false;
-    static inline bool IS_SHOW_MESH = false;
-    static inline bool IS_OPEN_SOUND = true;
-    static inline bool IS_OPEN_VIBRATE = true;
+    QUILLMAR_CONFIG_SETTINGS(QUILLMAR_CONFIG_DECLARE)
 
-    // --- Tool flags: whole model, body part, flat ---
-    static inline bool MODULE_DRAW = false;
-    static inline bool MODULE_PART_DRAW = false;
-    static inline bool PLANE_DRAW = true;
-    static inline bool MODULE_MOSAIC_DRAW = false;
-    static inline bool MODULE_PART_MOSAIC_DRAW = false;
-    static inline bool PLANE_MOSAIC_DRAW = false;
-    static inline bool MODULE_CLEAR_COLOR = false;
-    static inline bool MODULE_PART_CLEAR_COLOR = false;
-    static inline bool PLANE_CLEAR_COLOR = false;
-    static inline bool MODULE_GET_COLOR = false;
-    static inline bool MODULE_PART_GET_COLOR = false;
-    static inline bool PLANE_GET_COLOR = false;
-    static inline bool MODULE_FILL_COLOR = false;
-    static inline bool MODULE_PART_FILL_COLOR = false;
-    static inline bool PLANE_FILL_COLOR = false;
-    static inline bool COLOR_PANEL_IS_SHOW = false;
-
-    // Brush sizes: 1, 4 or 9 pixels (1x1, 2x2, 3x3).
-    static inline int PAINT_SIZE = 1;
-    static inline int PAINT_MOSAIC_SIZE = 1;
-    static inline int CLEAR_SIZE = 1;
-    static inline int PART_PAINT_SIZE = 1;
-    static inline int PART_PAINT_MOSAIC_SIZE = 1;
-    static inline int PART_CLEAR_SIZE = 1;
-    static inline int PLANE_PAINT_SIZE = 1;
-    static inline int PLANE_PAINT_MOSAIC_SIZE = 1;
-    static inline int PLANE_CLEAR_SIZE = 1;
+    // --- Tool flags (whole model, body part, flat) and brush sizes ---
+    QUILLMAR_CONFIG_TOOLS(QUILLMAR_CONFIG_DECLARE)
 
     // --- Editor state ---
-    static inline bool IS_STEVE_SKIN = true;
-    static inline bool DETAIL_IS_STEVE_SKIN = true;
-    static inline bool IS_DRAW_SKIN_3D = true;
-    static inline bool IS_DRAW_SKIN_3D_PART = true;
-    static inline bool IS_DRAW_SKIN_PLANE = true;
-    // 1 head, 2 body, 3 left arm, 4 right arm, 5 left leg, 6 right leg.
-    static inline int CURRENT_SHOW_PLANE_PART = 1;
-    // True while the box is shown.
-    static inline bool HIDE_STEVE_HEAD = true;
-    static inline bool HIDE_STEVE_BODY = true;
-    static inline bool HIDE_STEVE_LEFT_ARM = true;
-    static inline bool HIDE_STEVE_RIGHT_ARM = true;
-    static inline bool HIDE_STEVE_LEFT_LEG = true;
-    static inline bool HIDE_STEVE_RIGHT_LEG = true;
-    static inline bool HIDE_ALEX_HEAD = true;
-    static inline bool HIDE_ALEX_BODY = true;
-    static inline bool HIDE_ALEX_LEFT_ARM = true;
-    static inline bool HIDE_ALEX_RIGHT_ARM = true;
-    static inline bool HIDE_ALEX_LEFT_LEG = true;
-    static inline bool HIDE_ALEX_RIGHT_LEG = true;
-    static inline bool MODULE_ROTATE_SELF = false;
-    static inline bool MODULE_RUN_SELF = false;
-    static inline bool MODULE_MOVE_SELF = false;
+    QUILLMAR_CONFIG_EDITOR(QUILLMAR_CONFIG_DECLARE)
 
     // --- View geometry ---
     static constexpr int MAX_SCALE = 120;
     static constexpr int MIN_SCALE = 20;
     static constexpr int MAX_PART_SCALE = 120;
     static constexpr int MIN_PART_SCALE = 40;
-    static inline float MAX_PLANE_SCALE = 0.0f;
-    static inline float MIN_PLANE_SCALE = 0.0f;
     static constexpr float MAX_SCALE_64 = 7.2f;
     static constexpr float MAX_SCALE_128 = 3.6f;
-    static inline float PLANE_CURRENT_SCALE = 0.0f;
-    static inline float PLANE_CLOTH_CURRENT_SCALE = 0.0f;
-    static inline float MODULE_PART_CURRENT_SCALE = 0.0f;
-    static inline glm::vec3 TARGET_SCALE{1.0f, 1.0f, 1.0f};
-    static inline float Position_Z = 29.0f;
-    static inline glm::vec3 MODULE_MOVE_VECTOR3{0.0f, 0.0f, 29.0f};
-    static inline float Position_Part_Z = 10.0f;
-    static inline glm::vec3 MODULE_PART_MOVE_VECTOR3{0.0f, -0.8f, 10.0f};
-    static inline glm::vec3 PLANE_MOVE_VECTOR3{0.0f, 0.0f, 0.0f};
-    static inline glm::vec3 MODULE_ROTATE_VECTOR3{0.0f, 180.0f, 0.0f};
-    static inline glm::vec3 MODULE_PART_ROTATE_VECTOR3{0.0f, 180.0f, 0.0f};
-    static inline glm::vec3 MODULE_PREVIEW_ROTATE_VECTOR3{0.0f, 180.0f, 0.0f};
-    static inline glm::vec3 refreshModulePosition{0.0f, 0.0f, 0.0f};
-    static inline glm::vec3 PlaneCenterPosition{0.0f, 0.0f, 0.0f};
-    static inline glm::vec3 PlaneClothCenterPosition{0.0f, 0.0f, 0.0f};
-    static inline float MaxMeshLineWidth64 = 0.04f;
-    static inline float MinMeshLineWidth64 = 0.02f;
-    static inline float MeshLineWidth64 = 0.04f;
-    static inline float MaxMeshLineWidth128 = 0.01f;
-    static inline float MinMeshLineWidth128 = 0.002f;
-    static inline float MeshLineWidth128 = 0.01f;
+    QUILLMAR_CONFIG_VIEW(QUILLMAR_CONFIG_DECLARE)
 
-    // --- Scene-switch marks ---
-    static inline int SCENES_SWITCH_MARK = 0;
+    // --- Scene-switch marks and the shared textures ---
+    QUILLMAR_CONFIG_SCENES(QUILLMAR_CONFIG_DECLARE)
     static constexpr int OPEN_PLANE_EDIT = 100001;
     static constexpr int OPEN_MODULE_EDIT = 100002;
     static constexpr int OPEN_MODULE_PART_EDIT = 100003;
@@ -239,12 +294,6 @@ public:
     static constexpr int OPEN_MY_SKIN = 100006;
     static constexpr int OPEN_FEEDBACK = 100007;
     static constexpr int OPEN_TO_HD = 100009;
-
-    // --- Shared textures (none at start) ---
-    static inline std::shared_ptr<Texture2D> CURRENT_PLANE_SKIN;
-    static inline std::shared_ptr<Texture2D> CURRENT_3D_SKIN;
-    static inline std::shared_ptr<Texture2D> CURRENT_3D_PART_SKIN;
-    static inline std::shared_ptr<Texture2D> EXPORT_EDIT_SKIN;
 
     // --- Files and folders ---
     // Application::persistentDataPath() + "/Skin".
@@ -256,10 +305,7 @@ public:
     static std::string EDIT_SKIN_PATH();
     // Application::temporaryCachePath() + "/McSkinCache".
     static std::string CACHE_IMG_DIR();
-    // The game's two skin folders are settings with the phone's paths as defaults.
-    static inline std::string PE_MC_SKIN_DIR = "/storage/emulated/0/games/com.mojang/minecraftpe";
-    static inline std::string PE_MC_SKIN_NEW_DIR =
-        "/storage/emulated/0/Android/data/com.mojang.minecraftpe/files/games/com.mojang/minecraftpe";
+    QUILLMAR_CONFIG_GAME_FOLDERS(QUILLMAR_CONFIG_DECLARE)
     static std::string PE_MC_SKIN_PATH();
     static std::string PE_MC_SKIN_NEW_PATH();
     static constexpr const char* EDIT_SKIN_FILE_NAME = "Editing.png";
@@ -271,9 +317,7 @@ public:
     static constexpr const char* DEFAULT_HOST_ORIGIN = "http://127.0.0.1:8765";
     static constexpr int DEFAULT_SIGN = 739216458;
     static constexpr const char* DEFAULT_SCORE_URL = "https://quillmar.example/store/quillmar";
-    static inline std::string HOST = std::string(DEFAULT_HOST_ORIGIN) + HOST_PATH;
-    static inline int SIGN = DEFAULT_SIGN;
-    static inline std::string SCORE_URL = DEFAULT_SCORE_URL;
+    QUILLMAR_CONFIG_MARKET(QUILLMAR_CONFIG_DECLARE)
     static constexpr const char* GET_APP_INFO = "getskininfonew";
     static constexpr const char* GET_SKIN_LIST = "getskinlistnew";
     static constexpr const char* GET_SKIN_DETAIL = "detailnew";
@@ -289,7 +333,11 @@ public:
     // The market categories of this run. Declared only: the market code that defines GenderListBean
     // defines this member too (std::vector<GenderListBean> Config::GenderList;).
     static std::vector<GenderListBean> GenderList;
-    // The report of the skin shown in the detail window, or none.
-    static inline std::shared_ptr<SkinDetailCountBean> UploadDetailDataBean;
-    static inline int CURRENT_DOWNLOAD_COUNT = 0;
+
+    // Sets every field of the tables above back to its initial value, so that each test starts
+    // from the state the app starts in. GenderList is not among them: its record type belongs to
+    // the market code.
+    static void ResetForTests();
 };
+
+#undef QUILLMAR_CONFIG_DECLARE

@@ -6,8 +6,6 @@
 
 #include "engine/PixelAccess.h"
 #include "engine/SkinMirror.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 
 namespace {
 
@@ -31,10 +29,6 @@ bool contains(const SkinElement& face, Vector2 p) {
            p.y <= static_cast<float>(face.GetY() + face.GetHeigth());
 }
 
-bool mosaicSelected() {
-    return Config::MODULE_MOSAIC_DRAW || Config::MODULE_PART_MOSAIC_DRAW;
-}
-
 int textureHeight(const std::shared_ptr<Texture2D>& texture) {
     return texture ? texture->height() : 0;
 }
@@ -45,11 +39,11 @@ int textureWidth(const std::shared_ptr<Texture2D>& texture) {
 
 }  // namespace
 
-SkinTools::SkinTools(std::shared_ptr<Texture2D> skinPIC)
+SkinTools::SkinTools(std::shared_ptr<Texture2D> skinPIC, bool isSteve)
     : skinsTexture_(std::move(skinPIC)),
       texture_(skinsTexture_.get()),
       ratio_(SkinLayout::RatioFor(textureHeight(skinsTexture_))),
-      isSteve_(Config::IS_STEVE_SKIN),
+      isSteve_(isSteve),
       partsTable_(SkinLayout::PartsTable(isSteve_)),
       partsClothTable_(SkinLayout::PartsClothTable(isSteve_)),
       scaledParts_(partsTable_.Scaled(ratio_)),
@@ -125,27 +119,28 @@ std::array<glm::ivec2, 4> SkinTools::get4Pixel(Vector2 vector2) {
     return {{{c.x, c.y}, {c.x, c.y + 1}, {c.x + 1, c.y}, {c.x + 1, c.y + 1}}};
 }
 
-void SkinTools::SetColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext) {
-    paintPixel(true, partsTag, hitPoint, color, isBackOrNext);
+void SkinTools::SetColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext,
+                         const SkinToolsOptions& options) {
+    paintPixel(true, partsTag, hitPoint, color, isBackOrNext, options);
 }
 
 void SkinTools::SetClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color,
-                              bool isBackOrNext) {
-    paintPixel(false, partsTag, hitPoint, color, isBackOrNext);
+                              bool isBackOrNext, const SkinToolsOptions& options) {
+    paintPixel(false, partsTag, hitPoint, color, isBackOrNext, options);
 }
 
 void SkinTools::SetColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color,
-                               bool is9Pixels) {
-    paintBlock(true, partsTag, hitPoint, color, is9Pixels);
+                               bool is9Pixels, const SkinToolsOptions& options) {
+    paintBlock(true, partsTag, hitPoint, color, is9Pixels, options);
 }
 
 void SkinTools::SetClothColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color,
-                                    bool is9Pixels) {
-    paintBlock(false, partsTag, hitPoint, color, is9Pixels);
+                                    bool is9Pixels, const SkinToolsOptions& options) {
+    paintBlock(false, partsTag, hitPoint, color, is9Pixels, options);
 }
 
 void SkinTools::paintPixel(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
-                           bool isBackOrNext) {
+                           bool isBackOrNext, const SkinToolsOptions& options) {
     if (!usable()) return;
     const glm::ivec2 p = clampToTexture(truncate(hitPoint));
     const Color old = readPixel(p);
@@ -156,15 +151,15 @@ void SkinTools::paintPixel(bool isDrawSkin, std::string_view partsTag, Vector2 h
         return;
     }
     const SkinParts face = findFace(isDrawSkin, partsTag, hitPoint);
-    const Color painted = mosaicSelected() ? CommonUtils::getMosaicColor(color) : color;
+    const Color painted = options.mosaic ? mosaic_.Variant(color, options.mosaicRange) : color;
     writePixel(p, painted);
     texture_->Apply();
     history_.pending().add(p.x, p.y, old, painted, partsTag);
-    if (Config::IS_MIRROR_DRAW) mirrorPixel(isDrawSkin, face, p, partsTag, painted);
+    if (options.mirror) mirrorPixel(isDrawSkin, face, p, partsTag, painted);
 }
 
 void SkinTools::paintBlock(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
-                           bool is9Pixels) {
+                           bool is9Pixels, const SkinToolsOptions& options) {
     if (!usable()) return;
     const SkinParts face = findFace(isDrawSkin, partsTag, hitPoint);
     const SkinElement& rect = scaled(isDrawSkin)[face];
@@ -172,15 +167,13 @@ void SkinTools::paintBlock(bool isDrawSkin, std::string_view partsTag, Vector2 h
     // column or row rather than outside the texture.
     const glm::ivec2 touched = clampToTexture(truncate(hitPoint));
     const Vector2 centre(static_cast<float>(touched.x), static_cast<float>(touched.y));
-    const bool mosaic = mosaicSelected();
-    const bool mirror = Config::IS_MIRROR_DRAW;
     Color current = color;
     auto stamp = [&](glm::ivec2 p) {
         if (!rect.ContainsPixel(p.x, p.y)) return;
         // Each mosaic pixel is a variant of the one painted before it.
-        if (mosaic) current = CommonUtils::getMosaicColor(current);
+        if (options.mosaic) current = mosaic_.Variant(current, options.mosaicRange);
         writeRecorded(p, current, partsTag);
-        if (mirror) mirrorPixel(isDrawSkin, face, clampToTexture(p), partsTag, current);
+        if (options.mirror) mirrorPixel(isDrawSkin, face, clampToTexture(p), partsTag, current);
     };
     if (is9Pixels) {
         for (glm::ivec2 p : get9Pixel(centre)) stamp(p);
@@ -192,21 +185,24 @@ void SkinTools::paintBlock(bool isDrawSkin, std::string_view partsTag, Vector2 h
 
 // ---- Face fill ----
 
-void SkinTools::FillColor(std::string_view partsTag, Vector2 hitPoint, const Color& color) {
-    fillFace(true, partsTag, hitPoint, color);
+void SkinTools::FillColor(std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                          const SkinToolsOptions& options) {
+    fillFace(true, partsTag, hitPoint, color, options.mirror);
 }
 
-void SkinTools::FillClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color) {
-    fillFace(false, partsTag, hitPoint, color);
+void SkinTools::FillClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                               const SkinToolsOptions& options) {
+    fillFace(false, partsTag, hitPoint, color, options.mirror);
 }
 
-void SkinTools::fillFace(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color) {
+void SkinTools::fillFace(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                         bool mirror) {
     history_.clearRedo();
     if (!usable()) return;
     const SkinParts face = findFace(isDrawSkin, partsTag, hitPoint);
     fillRect(scaled(isDrawSkin)[face], color, partsTag);
     texture_->Apply();
-    if (Config::IS_MIRROR_DRAW && !SkinMirror::IsCentreFace(face)) MirrorFillPlane(face, color, isDrawSkin);
+    if (mirror && !SkinMirror::IsCentreFace(face)) MirrorFillPlane(face, color, isDrawSkin);
 }
 
 void SkinTools::fillRect(const SkinElement& face, const Color& color, std::string_view tag) {

@@ -6,16 +6,19 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/MosaicColor.h"
 #include "engine/OperationHistory.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinPartsTable.h"
+#include "engine/SkinToolsOptions.h"
 #include "platform/math/Color.h"
 #include "platform/math/MathTypes.h"
 #include "platform/texture/Texture2D.h"
 
 // The painting engine of the 3D views: paints the base or overlay layer of one shared skin texture,
-// mirrors across the character's mid-plane while mirror drawing is on, and keeps the undo and redo
-// history of the strokes.
+// mirrors across the character's mid-plane when the caller asks for it, and keeps the undo and redo
+// history of the strokes. The caller hands over its settings: the arms once, mirror drawing and the
+// mosaic brush with every paint call.
 //
 // Hit points are texture pixels as floats (u * width, v * height). Pixels are the hit point
 // truncated toward zero; every read and write is clamped into the texture, so a hit on the far edge
@@ -24,8 +27,8 @@ class SkinTools {
 public:
     static constexpr int baseWidthHeight = SkinLayout::baseWidthHeight;
 
-    // Shares the texture (it is painted in place). Reads Config::IS_STEVE_SKIN once for the arms.
-    explicit SkinTools(std::shared_ptr<Texture2D> skinPIC);
+    // Shares the texture (it is painted in place). isSteve picks the classic arms, else the slim ones.
+    SkinTools(std::shared_ptr<Texture2D> skinPIC, bool isSteve);
 
     const std::shared_ptr<Texture2D>& skinsTexture() const { return skinsTexture_; }
     int ratio() const { return ratio_; }
@@ -40,15 +43,24 @@ public:
     // The pixel at the truncated point.
     Color GetColor(Vector2 uv) const;
 
-    // One pixel. isBackOrNext true is the history's replay: the exact colour, no record, no mirror.
-    void SetColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext);
-    void SetClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext);
-    // A 3x3 (is9Pixels) or 2x2 block, clipped to the touched face.
-    void SetColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool is9Pixels);
-    void SetClothColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool is9Pixels);
-    // The whole face under the point; empties the redo history first.
-    void FillColor(std::string_view partsTag, Vector2 hitPoint, const Color& color);
-    void FillClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color);
+    // One pixel, mirrored and turned into a mosaic variant as the options say. isBackOrNext true is
+    // the history's replay: the exact colour, no record, no mirror, the options unused.
+    void SetColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext,
+                  const SkinToolsOptions& options);
+    void SetClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool isBackOrNext,
+                       const SkinToolsOptions& options);
+    // A 3x3 (is9Pixels) or 2x2 block, clipped to the touched face. With the mosaic brush each pixel
+    // is a variant of the one painted before it.
+    void SetColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool is9Pixels,
+                        const SkinToolsOptions& options);
+    void SetClothColorPixels(std::string_view partsTag, Vector2 hitPoint, const Color& color, bool is9Pixels,
+                             const SkinToolsOptions& options);
+    // The whole face under the point, and its mirror face when mirroring; empties the redo history
+    // first. A fill is never a mosaic.
+    void FillColor(std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                   const SkinToolsOptions& options);
+    void FillClothColor(std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                        const SkinToolsOptions& options);
 
     // The pixels a block brush covers, in painting order.
     static std::array<glm::ivec2, 9> get9Pixel(Vector2 vector2);
@@ -82,10 +94,11 @@ private:
     void mirrorPixel(bool isDrawSkin, SkinParts face, glm::ivec2 p, std::string_view partsTag,
                      const Color& color);
     void paintPixel(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
-                    bool isBackOrNext);
+                    bool isBackOrNext, const SkinToolsOptions& options);
     void paintBlock(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
-                    bool is9Pixels);
-    void fillFace(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color);
+                    bool is9Pixels, const SkinToolsOptions& options);
+    void fillFace(bool isDrawSkin, std::string_view partsTag, Vector2 hitPoint, const Color& color,
+                  bool mirror);
     void fillRect(const SkinElement& face, const Color& color, std::string_view tag);
     void replay(const OperationItem& step, bool undo);
 
@@ -98,4 +111,5 @@ private:
     SkinPartsTable scaledParts_;  // the tables in pixels of this texture
     SkinPartsTable scaledCloth_;
     OperationHistory history_;
+    MosaicColor mosaic_;
 };

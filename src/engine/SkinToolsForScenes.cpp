@@ -5,7 +5,6 @@
 
 #include "engine/PixelAccess.h"
 #include "engine/SkinLayout.h"
-#include "common/CommonUtils.h"
 
 namespace {
 
@@ -65,9 +64,8 @@ void SkinToolsForScenes::drawClothToSkin(SkinParts skinPart) {
     texture.Apply();
 }
 
-void SkinToolsForScenes::RegisterSceneComposer() {
-    CommonUtils::SetSceneComposer([](std::shared_ptr<Texture2D> copy, bool isMale) {
-        SkinToolsForScenes composer(std::move(copy), isMale);
-        return composer.GetTexture2DForScenes();
-    });
+std::shared_ptr<Texture2D> SkinToolsForScenes::ComposeForScenes(std::shared_ptr<Texture2D> copy,
+                                                                bool isMale) {
+    SkinToolsForScenes composer(std::move(copy), isMale);
+    return composer.GetTexture2DForScenes();
 }

@@ -24,8 +24,9 @@ public:
     // The faces in flattening order.
     static std::span<const SkinParts> FlattenOrder();
 
-    // Makes this composer the one CommonUtils::saveTexture2DToMale uses. Called once at start-up.
-    static void RegisterSceneComposer();
+    // Flattens the copy in place and returns it: the scene preview's composer, which the app hands
+    // to the skin file writer at start-up.
+    static std::shared_ptr<Texture2D> ComposeForScenes(std::shared_ptr<Texture2D> copy, bool isMale);
 
 private:
     std::shared_ptr<Texture2D> skinsTexture_;

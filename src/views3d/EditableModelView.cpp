@@ -53,7 +53,7 @@ void EditableModelView::bindWithEngine(std::shared_ptr<Texture2D> texture) {
     mTexture2D = std::move(texture);
     if (!acceptSize(mTexture2D)) return;
     bindAtSize();
-    skinTools = std::make_unique<SkinTools>(mTexture2D);
+    skinTools = std::make_unique<SkinTools>(mTexture2D, Config::IS_STEVE_SKIN);
 }
 
 std::shared_ptr<Texture2D> EditableModelView::GetTexture2D() const {

@@ -2,14 +2,64 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
 #include "ShellCommonFixture.h"
+#include "library/SkinDetailCountBean.h"
 
 namespace {
 
 using ConfigTest = ShellCommonFixture;
+
+// A value other than the given one, for each type of field in Config's tables.
+bool Other(bool v) {
+    return !v;
+}
+int Other(int v) {
+    return v + 7;
+}
+float Other(float v) {
+    return v + 1.5f;
+}
+glm::vec3 Other(const glm::vec3& v) {
+    return v + glm::vec3(1.0f, 2.0f, 3.0f);
+}
+std::string Other(const std::string& v) {
+    return v + "/changed";
+}
+std::shared_ptr<Texture2D> Other(const std::shared_ptr<Texture2D>&) {
+    return std::make_shared<Texture2D>(1, 1);
+}
+std::shared_ptr<SkinDetailCountBean> Other(const std::shared_ptr<SkinDetailCountBean>&) {
+    return std::make_shared<SkinDetailCountBean>();
+}
+
+TEST(ConfigReset, EveryFieldOfTheTablesGoesBackToItsInitialValue) {
+    // Every field changed (and seen to differ), then the one reset.
+#define QUILLMAR_CONFIG_CHANGE(type, name, initial) \
+    Config::name = Other(type(initial));            \
+    ASSERT_NE(Config::name, type(initial)) << #name;
+    QUILLMAR_CONFIG_FIELDS(QUILLMAR_CONFIG_CHANGE)
+#undef QUILLMAR_CONFIG_CHANGE
+
+    Config::ResetForTests();
+
+#define QUILLMAR_CONFIG_EXPECT(type, name, initial) EXPECT_EQ(Config::name, type(initial)) << #name;
+    QUILLMAR_CONFIG_FIELDS(QUILLMAR_CONFIG_EXPECT)
+#undef QUILLMAR_CONFIG_EXPECT
+    // A few start values as the app relies on them.
+    EXPECT_TRUE(Config::IS_STEVE_SKIN);
+    EXPECT_TRUE(Config::PLANE_DRAW);
+    EXPECT_FALSE(Config::IS_MIRROR_DRAW);
+    EXPECT_EQ(Config::CURRENT_SHOW_PLANE_PART, 1);
+    EXPECT_EQ(Config::MODULE_MOVE_VECTOR3, glm::vec3(0.0f, 0.0f, 29.0f));
+    EXPECT_EQ(Config::MeshLineWidth64, Config::MaxMeshLineWidth64);
+    EXPECT_EQ(Config::CURRENT_3D_SKIN, nullptr);
+    EXPECT_EQ(Config::HOST, std::string(Config::DEFAULT_HOST_ORIGIN) + Config::HOST_PATH);
+    EXPECT_EQ(Config::SIGN, Config::DEFAULT_SIGN);
+}
 
 TEST(ConfigWindows, EveryWindowHasOneUniqueNameAndLivesInSomeScene) {
     std::set<std::string_view> names;

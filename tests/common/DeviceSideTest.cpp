@@ -73,7 +73,6 @@ TEST_F(DeviceSide, ScoreOpensTheStorePageFromFourStars) {
     EXPECT_EQ(opened,
               (std::vector<std::string>{"https://store.test/quillmar", "https://store.test/quillmar"}));
     Application::SetOpenUrlHandler(nullptr);
-    Config::SCORE_URL = Config::DEFAULT_SCORE_URL;
 }
 
 TEST_F(DeviceSide, ResetPartSelectedShowsOnlyTheCurrentModelsParts) {
@@ -91,9 +90,6 @@ TEST_F(DeviceSide, ResetPartSelectedShowsOnlyTheCurrentModelsParts) {
         for (bool* flag : steve) EXPECT_EQ(*flag, isSteve);
         for (bool* flag : alex) EXPECT_EQ(*flag, !isSteve);
     }
-    for (bool* flag : steve) *flag = true;
-    for (bool* flag : alex) *flag = true;
-    Config::IS_STEVE_SKIN = true;
 }
 
 }  // namespace

@@ -8,41 +8,20 @@
 
 namespace {
 
-struct BoundCase {
-    float range, value, min, max;
-};
-
-void PrintTo(const BoundCase& c, std::ostream* os) {
-    *os << "range " << c.range << " value " << c.value;
-}
-
-class MosaicBounds : public ::testing::TestWithParam<BoundCase> {};
-
-TEST_P(MosaicBounds, ClampedToZeroAndHundred) {
-    const BoundCase& c = GetParam();
-    EXPECT_FLOAT_EQ(CommonUtils::getMinValue(c.range, c.value), c.min);
-    EXPECT_FLOAT_EQ(CommonUtils::getMaxValue(c.range, c.value), c.max);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MosaicBounds,
-                         ::testing::Values(BoundCase{20, 0.5f, 30, 70}, BoundCase{20, 0.1f, 0, 30},
-                                           BoundCase{20, 0.9f, 70, 100}, BoundCase{50, 0.0f, 0, 50},
-                                           BoundCase{50, 1.0f, 50, 100}, BoundCase{5, 0.2f, 15, 25},
-                                           BoundCase{0, 0.37f, 37, 37}));
-
 // Brightness (HSV value) and the hue-bearing ratios of a colour.
 float brightness(const Color& c) {
     return std::max({c.r, c.g, c.b});
 }
 
-using MosaicColor = ShellCommonFixture;
+// The app's mosaic colour: the engine's, with the range the preference store holds.
+using MosaicColorFromPrefs = ShellCommonFixture;
 
-TEST_F(MosaicColor, TransparentSourceStaysTransparent) {
+TEST_F(MosaicColorFromPrefs, TransparentSourceStaysTransparent) {
     EXPECT_EQ(CommonUtils::getMosaicColor({0.4f, 0.2f, 0.9f, 0.0f}), Color::Clear());
     EXPECT_EQ(CommonUtils::getMosaicColor({0.0f, 0.0f, 0.0f, 0.0f}), Color::Clear());
 }
 
-TEST_F(MosaicColor, RangeZeroFromPrefsKeepsTheColourAndMakesItOpaque) {
+TEST_F(MosaicColorFromPrefs, RangeZeroFromPrefsKeepsTheColourAndMakesItOpaque) {
     PlayerPrefs::SetFloat("Mosaic_color_range", 0.0f);
     const Color source{0.8f, 0.4f, 0.2f, 0.5f};
     const Color result = CommonUtils::getMosaicColor(source);
@@ -91,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MosaicRange,
                                            RangeCase{"Stored35", 35, 35}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MosaicColor, GreyStaysGreyAndBlackCanBrighten) {
+TEST_F(MosaicColorFromPrefs, GreyStaysGreyAndBlackCanBrighten) {
     PlayerPrefs::SetFloat("Mosaic_color_range", 50.0f);
     for (int i = 0; i < 200; ++i) {
         const Color c = CommonUtils::getMosaicColor({0.0f, 0.0f, 0.0f, 1.0f});

@@ -11,10 +11,11 @@
 #include "platform/runtime/Runtime.h"
 #include "common/AndroidBridge.h"
 #include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "common/NativeCall.h"
 
-// Each test gets its own data and cache folders and an empty preference store, and leaves the
-// shared services as it found them.
+// Each test gets its own data and cache folders, an empty preference store and Config at its start
+// values, and leaves the shared services as it found them.
 class ShellCommonFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,6 +30,7 @@ protected:
         Application::SetFolders((root / "data").string(), (root / "cache").string());
         PlayerPrefs::Open((root / "prefs").string());
         PlayerPrefs::DeleteAll();
+        Config::ResetForTests();
         Debug::SetStderrEnabled(false);
     }
 
@@ -40,6 +42,7 @@ protected:
         CommonUtils::SetSceneComposer(nullptr);
         CommonUtils::ResetFastClick();
         Runtime::Reset();
+        Config::ResetForTests();
         Debug::SetStderrEnabled(true);
     }
 

@@ -31,13 +31,13 @@ protected:
         NativeCall::SetToastSink([this](const std::string& text) { toasts_.push_back(text); });
         logHandle_ = Debug::AddLogCallback(
             [this](const std::string& message, const std::string&, LogType) { logs_.push_back(message); });
-        savedScoreUrl_ = Config::SCORE_URL;
+        Config::ResetForTests();
     }
     void TearDown() override {
         NativeCall::SetToastSink(nullptr);
         Debug::RemoveLogCallback(logHandle_);
         AndroidBridge::SetPhotoReceiver(nullptr);
-        Config::SCORE_URL = savedScoreUrl_;
+        Config::ResetForTests();
     }
 
     bool Logged(const std::string& part) const {
@@ -50,7 +50,6 @@ protected:
     std::vector<std::string> toasts_;
     std::vector<std::string> logs_;
     int logHandle_ = 0;
-    std::string savedScoreUrl_;
 };
 
 TEST_F(DesktopAndroidSideTest, ShareCopiesThePageAddressSettingAndToastsIt) {

@@ -7,6 +7,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
 #include "common/CommonUtils.h"
+#include "common/Config.h"
 
 namespace {
 
@@ -179,8 +180,8 @@ TEST_F(SceneTexture, SlimFlatteningUsesTheThreePixelArmsAndAnEmptyOverlayChanges
 TEST_F(SceneTexture, ThePreviewSkinIsTheFlattenedCopyAndTheCallersTextureStaysAsItWas) {
     Application::SetFolders((root / "data").string(), (root / "cache").string());
     std::filesystem::create_directories(root / "data");
-    SkinToolsForScenes::RegisterSceneComposer();
-    ASSERT_TRUE(CommonUtils::HasSceneComposer());
+    // As the app does at start-up.
+    CommonUtils::SetSceneComposer(&SkinToolsForScenes::ComposeForScenes);
 
     auto skin = filled(64, 64, {0, 0, 0, 0});
     const SkinElement& faceBase = SkinLayout::PartsTable(true)[SkinParts::FACE];

@@ -12,10 +12,10 @@
 
 #include "engine/SkinLayout.h"
 #include "engine/SkinTools.h"
+#include "engine/SkinToolsOptions.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/texture/Texture2D.h"
-#include "common/Config.h"
 
 struct Pixel {
     int x, y;
@@ -27,10 +27,14 @@ inline std::ostream& operator<<(std::ostream& os, const Pixel& p) {
     return os << "(" << p.x << ", " << p.y << ")";
 }
 
-// Puts the engine's Config flags and the preference store into a known state for each test and
-// restores them afterwards.
+// Gives each test its own folder and an empty preference store (the skin file writers keep the
+// model marker there), and the options and arms the tests hand to the engine.
 class EngineFixture : public ::testing::Test {
 protected:
+    static constexpr bool kSteve = true;  // the classic arms
+    static constexpr SkinToolsOptions kPlain{};
+    static constexpr SkinToolsOptions kMirror{.mirror = true};
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
@@ -43,20 +47,11 @@ protected:
         PlayerPrefs::Open((root / "prefs").string());
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(false);
-        resetFlags();
     }
 
     void TearDown() override {
-        resetFlags();
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(true);
-    }
-
-    static void resetFlags() {
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_MIRROR_DRAW = false;
-        Config::MODULE_MOSAIC_DRAW = false;
-        Config::MODULE_PART_MOSAIC_DRAW = false;
     }
 
     // A texture of the given size with a distinct, fully deterministic colour in every pixel, so

@@ -3,17 +3,15 @@
 #include "EngineFixture.h"
 #include "engine/SkinMirror.h"
 #include "engine/SkinTools.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 class History : public EngineFixture {};
 
 TEST_F(History, UndoRestoresAStrokeWithItsMirrorsAndRedoRestoresTheStroke) {
-    Config::IS_MIRROR_DRAW = true;
     auto skin = patterned(64, 64);
     const auto before = copyOf(*skin);
-    SkinTools tools(skin);
+    SkinTools tools(skin, kSteve);
     for (float x = 40.5f; x < 48.0f; x += 1.0f)
-        tools.SetColorPixels("LeftArm", {x, 40.5f}, Color::Black(), true);
+        tools.SetColorPixels("LeftArm", {x, 40.5f}, Color::Black(), true, kMirror);
     tools.saveOperationToStack();
     const auto painted = copyOf(*skin);
     ASSERT_GT(changed(*before, *painted).size(), 20u);
@@ -25,16 +23,15 @@ TEST_F(History, UndoRestoresAStrokeWithItsMirrorsAndRedoRestoresTheStroke) {
 }
 
 TEST_F(History, AMosaicPixelPaintedSeveralTimesUndoesToItsOldColourAndRedoesToItsLastColour) {
-    PlayerPrefs::SetFloat(Config::MOSAIC_COLOR_RANGE, 50.0f);
-    Config::MODULE_MOSAIC_DRAW = true;
+    const SkinToolsOptions mosaic{.mosaic = true, .mosaicRange = 50.0f};
     auto skin = patterned(64, 64);
     const Color old = skin->GetPixel(24, 38);
-    SkinTools tools(skin);
-    tools.SetColor("Body", {24.5f, 38.5f}, Color{0.5f, 0.2f, 0.9f, 1.0f}, false);
+    SkinTools tools(skin, kSteve);
+    tools.SetColor("Body", {24.5f, 38.5f}, Color{0.5f, 0.2f, 0.9f, 1.0f}, false, mosaic);
     const Color first = skin->GetPixel(24, 38);
     Color last = first;
     for (int i = 0; i < 20 && last == first; ++i) {
-        tools.SetColor("Body", {24.5f, 38.5f}, Color{0.5f, 0.2f, 0.9f, 1.0f}, false);
+        tools.SetColor("Body", {24.5f, 38.5f}, Color{0.5f, 0.2f, 0.9f, 1.0f}, false, mosaic);
         last = skin->GetPixel(24, 38);
     }
     ASSERT_NE(last, first) << "the mosaic brush should vary the colour";
@@ -54,16 +51,16 @@ TEST_F(History, AMosaicPixelPaintedSeveralTimesUndoesToItsOldColourAndRedoesToIt
 TEST_F(History, StepsUndoAndRedoInStackOrderAndEmptyStacksChangeNothing) {
     auto skin = patterned(64, 64);
     const auto start = copyOf(*skin);
-    SkinTools tools(skin);
+    SkinTools tools(skin, kSteve);
 
     tools.lastStep();
     tools.nextStep();
     EXPECT_EQ(bytes(*skin), bytes(*start));
 
-    tools.FillColor("Head", {12, 52}, exact(255, 0, 0, 255));
+    tools.FillColor("Head", {12, 52}, exact(255, 0, 0, 255), kPlain);
     tools.saveOperationToStack();
     const auto afterFirst = copyOf(*skin);
-    tools.SetColorPixels("Head", {12.5f, 52.5f}, exact(0, 255, 0, 255), true);
+    tools.SetColorPixels("Head", {12.5f, 52.5f}, exact(0, 255, 0, 255), true, kPlain);
     tools.saveOperationToStack();
     const auto afterSecond = copyOf(*skin);
     tools.saveOperationToStack();  // nothing pending: no step
@@ -94,23 +91,23 @@ TEST_F(History, OnlyAFaceFillEmptiesTheRedoStack) {
                           {"overlay fill", 3, false}};
     for (const Case& c : cases) {
         auto skin = filled(64, 64, {40, 40, 40, 255});
-        SkinTools tools(skin);
-        tools.SetColor("Head", {9.5f, 50.5f}, exact(200, 0, 0, 255), false);
+        SkinTools tools(skin, kSteve);
+        tools.SetColor("Head", {9.5f, 50.5f}, exact(200, 0, 0, 255), false, kPlain);
         tools.saveOperationToStack();
         tools.lastStep();
         ASSERT_EQ(tools.history().redoCount(), 1u);
         switch (c.tool) {
             case 0:
-                tools.SetColor("Head", {9.5f, 50.5f}, exact(0, 0, 200, 255), false);
+                tools.SetColor("Head", {9.5f, 50.5f}, exact(0, 0, 200, 255), false, kPlain);
                 break;
             case 1:
-                tools.SetColorPixels("Body", {24.5f, 38.5f}, exact(0, 0, 200, 255), true);
+                tools.SetColorPixels("Body", {24.5f, 38.5f}, exact(0, 0, 200, 255), true, kPlain);
                 break;
             case 2:
-                tools.FillColor("Body", {24.5f, 38.5f}, exact(40, 40, 40, 255));
+                tools.FillColor("Body", {24.5f, 38.5f}, exact(40, 40, 40, 255), kPlain);
                 break;
             default:
-                tools.FillClothColor("Body", {24.5f, 20.5f}, exact(0, 0, 200, 255));
+                tools.FillClothColor("Body", {24.5f, 20.5f}, exact(0, 0, 200, 255), kPlain);
                 break;
         }
         tools.saveOperationToStack();
@@ -124,7 +121,8 @@ TEST_F(History, OnlyAFaceFillEmptiesTheRedoStack) {
 namespace {
 
 // One closed stroke of random operations in one colour, on random faces of one layer.
-void randomStroke(SkinTools& tools, bool cloth, std::mt19937& random, bool mosaicMix) {
+void randomStroke(SkinTools& tools, bool cloth, std::mt19937& random, const SkinToolsOptions& options) {
+    const bool mosaicMix = options.mosaic;
     const SkinPartsTable table = (cloth ? tools.partsClothTable() : tools.partsTable()).Scaled(tools.ratio());
     std::uniform_int_distribution<std::size_t> faceOf(0, kSkinPartsCount - 1);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -145,20 +143,21 @@ void randomStroke(SkinTools& tools, bool cloth, std::mt19937& random, bool mosai
         switch (tool(random)) {
             case 0:
             case 1:
-                cloth ? tools.SetClothColorPixels(tag, hit, colour, true)
-                      : tools.SetColorPixels(tag, hit, colour, true);
+                cloth ? tools.SetClothColorPixels(tag, hit, colour, true, options)
+                      : tools.SetColorPixels(tag, hit, colour, true, options);
                 break;
             case 2:
             case 3:
-                cloth ? tools.SetClothColorPixels(tag, hit, colour, false)
-                      : tools.SetColorPixels(tag, hit, colour, false);
+                cloth ? tools.SetClothColorPixels(tag, hit, colour, false, options)
+                      : tools.SetColorPixels(tag, hit, colour, false, options);
                 break;
             case 4:
-                cloth ? tools.FillClothColor(tag, hit, colour) : tools.FillColor(tag, hit, colour);
+                cloth ? tools.FillClothColor(tag, hit, colour, options)
+                      : tools.FillColor(tag, hit, colour, options);
                 break;
             default:
-                cloth ? tools.SetClothColor(tag, hit, colour, false)
-                      : tools.SetColor(tag, hit, colour, false);
+                cloth ? tools.SetClothColor(tag, hit, colour, false, options)
+                      : tools.SetColor(tag, hit, colour, false, options);
                 break;
         }
     }
@@ -173,14 +172,11 @@ TEST_F(History, UndoingAllOfARandomSequenceRestoresTheTextureAndRedoingAllRestor
         for (int size : {64, 128}) {
             for (bool cloth : {false, true}) {
                 for (bool mirror : {false, true}) {
-                    resetFlags();
-                    Config::IS_STEVE_SKIN = isSteve;
-                    Config::IS_MIRROR_DRAW = mirror;
                     auto skin = patterned(size, size, static_cast<std::uint32_t>(random()));
                     const auto original = copyOf(*skin);
-                    SkinTools tools(skin);
+                    SkinTools tools(skin, isSteve);
                     const int strokes = 25;
-                    for (int s = 0; s < strokes; ++s) randomStroke(tools, cloth, random, false);
+                    for (int s = 0; s < strokes; ++s) randomStroke(tools, cloth, random, {.mirror = mirror});
                     const auto final = copyOf(*skin);
                     const std::string what =
                         "steve=" + std::to_string(isSteve) + " size=" + std::to_string(size) +
@@ -201,13 +197,12 @@ TEST_F(History, UndoingAllOfARandomSequenceRestoresTheTextureAndRedoingAllRestor
 TEST_F(History, UndoingAllOfRandomMosaicStrokesRestoresTheTexture) {
     // Mosaic strokes write several colours to a pixel, so only the way back is exact.
     std::mt19937 random(99);
-    Config::MODULE_PART_MOSAIC_DRAW = true;
     for (bool mirror : {false, true}) {
-        Config::IS_MIRROR_DRAW = mirror;
+        const SkinToolsOptions options{.mirror = mirror, .mosaic = true, .mosaicRange = 20.0f};
         auto skin = patterned(128, 128, 5);
         const auto original = copyOf(*skin);
-        SkinTools tools(skin);
-        for (int s = 0; s < 20; ++s) randomStroke(tools, s % 2 == 1, random, true);
+        SkinTools tools(skin, kSteve);
+        for (int s = 0; s < 20; ++s) randomStroke(tools, s % 2 == 1, random, options);
         ASSERT_FALSE(changed(*original, *skin).empty());
         while (tools.history().undoCount() > 0) tools.lastStep();
         EXPECT_EQ(bytes(*skin), bytes(*original)) << "mirror=" << mirror;

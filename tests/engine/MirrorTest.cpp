@@ -39,22 +39,19 @@ TEST_F(Mirror, APaintedPixelIsAlsoPaintedAtItsMirrorInTheSameLayer) {
     };
     for (const Case& c : cases) {
         for (bool block : {false, true}) {
-            resetFlags();
-            Config::IS_STEVE_SKIN = c.isSteve;
-            Config::IS_MIRROR_DRAW = true;
             auto skin = patterned(c.size, c.size);
             const auto before = copyOf(*skin);
-            SkinTools tools(skin);
+            SkinTools tools(skin, c.isSteve);
             const Color blue = exact(0, 0, 255, 255);
             if (block) {
                 // A 2x2 block from the middle of the painted pixel, so that it is inside its face.
                 const Vector2 hit(static_cast<float>(c.painted.x) + 0.5f,
                                   static_cast<float>(c.painted.y) + 0.5f);
-                c.cloth ? tools.SetClothColorPixels(c.tag, hit, blue, false)
-                        : tools.SetColorPixels(c.tag, hit, blue, false);
+                c.cloth ? tools.SetClothColorPixels(c.tag, hit, blue, false, kMirror)
+                        : tools.SetColorPixels(c.tag, hit, blue, false, kMirror);
             } else {
-                c.cloth ? tools.SetClothColor(c.tag, {c.x, c.y}, blue, false)
-                        : tools.SetColor(c.tag, {c.x, c.y}, blue, false);
+                c.cloth ? tools.SetClothColor(c.tag, {c.x, c.y}, blue, false, kMirror)
+                        : tools.SetColor(c.tag, {c.x, c.y}, blue, false, kMirror);
             }
             EXPECT_EQ(skin->GetPixel(c.painted.x, c.painted.y), blue) << c.what;
             EXPECT_EQ(skin->GetPixel(c.mirrored.x, c.mirrored.y), blue) << c.what;
@@ -80,12 +77,10 @@ TEST_F(Mirror, APaintedPixelIsAlsoPaintedAtItsMirrorInTheSameLayer) {
 TEST_F(Mirror, MirroringAPixelTwiceGivesThePixelBack) {
     // Every pixel of every face, both models, both sizes, both layers: the mirror of the mirror is
     // the pixel itself, and the mirror always lands inside the mirror face.
-    Config::IS_MIRROR_DRAW = true;
     for (bool isSteve : {true, false}) {
         for (int size : {64, 128}) {
             for (bool cloth : {false, true}) {
-                Config::IS_STEVE_SKIN = isSteve;
-                SkinTools tools(std::make_shared<Texture2D>(size, size));
+                SkinTools tools(std::make_shared<Texture2D>(size, size), isSteve);
                 const SkinPartsTable table =
                     (cloth ? tools.partsClothTable() : tools.partsTable()).Scaled(tools.ratio());
                 auto mirrorOf = [&](SkinParts face, Pixel p) {
@@ -117,8 +112,8 @@ TEST_F(Mirror, MirroringAPixelTwiceGivesThePixelBack) {
                     const Vector2 hit(static_cast<float>(p.x) + 0.5f, static_cast<float>(p.y) + 0.5f);
                     const std::string_view tag = SkinLayout::TagOf(face);
                     ASSERT_EQ(cloth ? tools.getClothPartsName(tag, hit) : tools.getPartsName(tag, hit), face);
-                    cloth ? tools.SetClothColor(tag, hit, Color::Black(), false)
-                          : tools.SetColor(tag, hit, Color::Black(), false);
+                    cloth ? tools.SetClothColor(tag, hit, Color::Black(), false, kMirror)
+                          : tools.SetColor(tag, hit, Color::Black(), false, kMirror);
                     const auto& records = tools.history().pending().points();
                     ASSERT_EQ(records.size(), 2u) << r.GetName();
                     const Pixel m = mirrorOf(face, p);
@@ -132,12 +127,11 @@ TEST_F(Mirror, MirroringAPixelTwiceGivesThePixelBack) {
 }
 
 TEST_F(Mirror, ABlockAndItsMirrorOverlappingOnACentreFaceRecordEachPixelOnce) {
-    Config::IS_MIRROR_DRAW = true;
     auto skin = patterned(64, 64);
     const auto before = copyOf(*skin);
-    SkinTools tools(skin);
+    SkinTools tools(skin, kSteve);
     // Columns 11..13 of the face (8..15) mirror onto 10..12: columns 11 and 12 are painted twice.
-    tools.SetColorPixels("Head", {12.5f, 52.5f}, exact(1, 2, 3, 255), true);
+    tools.SetColorPixels("Head", {12.5f, 52.5f}, exact(1, 2, 3, 255), true, kMirror);
     const auto diff = changed(*before, *skin);
     EXPECT_EQ(diff.size(), 12u);
     EXPECT_EQ(tools.history().pending().size(), 12u);
@@ -167,14 +161,13 @@ TEST_F(Mirror, FillMirrorsSideFacesOnlyAndMirrorOffTouchesNothingElse) {
         {false, true, "RightLeg", 1, 5, {P::RIGHT_LEG_LEFT}},
     };
     for (const Case& c : cases) {
-        resetFlags();
-        Config::IS_MIRROR_DRAW = c.mirror;
+        const SkinToolsOptions options{.mirror = c.mirror};
         auto skin = patterned(64, 64);
         const auto before = copyOf(*skin);
-        SkinTools tools(skin);
+        SkinTools tools(skin, kSteve);
         const Color colour = exact(7, 7, 7, 255);
-        c.cloth ? tools.FillClothColor(c.tag, {c.x, c.y}, colour)
-                : tools.FillColor(c.tag, {c.x, c.y}, colour);
+        c.cloth ? tools.FillClothColor(c.tag, {c.x, c.y}, colour, options)
+                : tools.FillColor(c.tag, {c.x, c.y}, colour, options);
         const SkinPartsTable& table = c.cloth ? tools.partsClothTable() : tools.partsTable();
         std::vector<Pixel> expected;
         for (SkinParts f : c.filled) {
@@ -192,8 +185,8 @@ TEST_F(Mirror, FillMirrorsSideFacesOnlyAndMirrorOffTouchesNothingElse) {
 TEST_F(Mirror, OffMeansOnlyThePaintedPixelsChange) {
     auto skin = patterned(128, 128);
     const auto before = copyOf(*skin);
-    SkinTools tools(skin);
-    tools.SetColor("LeftArm", {90.5f, 70.5f}, Color::Black(), false);
-    tools.SetClothColorPixels("RightLeg", {10.5f, 10.5f}, Color::Black(), true);
+    SkinTools tools(skin, kSteve);
+    tools.SetColor("LeftArm", {90.5f, 70.5f}, Color::Black(), false, kPlain);
+    tools.SetClothColorPixels("RightLeg", {10.5f, 10.5f}, Color::Black(), true, kPlain);
     EXPECT_EQ(changed(*before, *skin).size(), 10u);
 }

@@ -4,7 +4,6 @@
 
 #include "EngineFixture.h"
 #include "engine/SkinTools.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -56,14 +55,14 @@ TEST_F(Painting, BlockBrushesNeverCrossTheEdgeOfTheTouchedFace) {
     for (const Case& c : cases) {
         auto skin = patterned(64, 64);
         const auto before = copyOf(*skin);
-        SkinTools tools(skin);
+        SkinTools tools(skin, kSteve);
         const Vector2 p(c.x, c.y);
         const SkinParts face = c.cloth ? tools.getClothPartsName(c.tag, p) : tools.getPartsName(c.tag, p);
         const SkinElement rect = (c.cloth ? tools.partsClothTable() : tools.partsTable())[face];
         if (c.cloth) {
-            tools.SetClothColorPixels(c.tag, p, Color::Black(), c.is9);
+            tools.SetClothColorPixels(c.tag, p, Color::Black(), c.is9, kPlain);
         } else {
-            tools.SetColorPixels(c.tag, p, Color::Black(), c.is9);
+            tools.SetColorPixels(c.tag, p, Color::Black(), c.is9, kPlain);
         }
         const auto diff = changed(*before, *skin);
         EXPECT_EQ(diff.size(), c.expected) << c.what;
@@ -91,13 +90,13 @@ TEST_F(Painting, TheOnePixelBrushWritesTheTruncatedPixelInTheChosenLayerOnly) {
     for (const Case& c : cases) {
         auto skin = patterned(64, 64);
         const auto before = copyOf(*skin);
-        SkinTools tools(skin);
+        SkinTools tools(skin, kSteve);
         const std::uint64_t applied = skin->changeCount();
         const Color red = exact(255, 0, 0, 255);
         if (c.cloth) {
-            tools.SetClothColor(c.tag, {c.x, c.y}, red, false);
+            tools.SetClothColor(c.tag, {c.x, c.y}, red, false, kPlain);
         } else {
-            tools.SetColor(c.tag, {c.x, c.y}, red, false);
+            tools.SetColor(c.tag, {c.x, c.y}, red, false, kPlain);
         }
         EXPECT_EQ(changed(*before, *skin), std::vector<Pixel>{c.expected});
         EXPECT_EQ(skin->GetPixel(c.expected.x, c.expected.y), red);
@@ -110,27 +109,94 @@ TEST_F(Painting, TheOnePixelBrushWritesTheTruncatedPixelInTheChosenLayerOnly) {
     }
 }
 
-TEST_F(Painting, MosaicBlockPaintsAChainOfBrightnessVariantsOfTheBrushColour) {
-    constexpr float kRange = 10.0f;
-    PlayerPrefs::SetFloat(Config::MOSAIC_COLOR_RANGE, kRange);
-    Config::MODULE_MOSAIC_DRAW = true;
-    auto skin = patterned(64, 64);
-    SkinTools tools(skin);
-    const Color brush{0.9f, 0.45f, 0.18f, 0.5f};
-    const Hsv source = toHsv(brush);
-    tools.SetColorPixels("Body", {24.5f, 38.5f}, brush, true);
+TEST_F(Painting, MosaicBlockPaintsAChainOfBrightnessVariantsWithinTheRangeGiven) {
+    for (float range : {0.0f, 10.0f, 35.0f}) {
+        auto skin = patterned(64, 64);
+        SkinTools tools(skin, kSteve);
+        const Color brush{0.9f, 0.45f, 0.18f, 0.5f};
+        const Hsv source = toHsv(brush);
+        tools.SetColorPixels("Body", {24.5f, 38.5f}, brush, true, {.mosaic = true, .mosaicRange = range});
 
-    // Brightness is quantised to bytes on write; allow that much beyond the range.
-    const float slack = 0.6f / 255.0f * 100.0f;
-    float previous = source.v * 100.0f;
-    for (glm::ivec2 q : SkinTools::get9Pixel({24.5f, 38.5f})) {
-        const Color c = skin->GetPixel(q.x, q.y);
-        const Hsv hsv = toHsv(c);
-        EXPECT_EQ(c.a, 1.0f) << "mosaic pixels are opaque";
-        EXPECT_NEAR(hsv.h, source.h, 0.01f);
-        EXPECT_NEAR(hsv.s, source.s, 0.02f);
-        EXPECT_LE(std::abs(hsv.v * 100.0f - previous), kRange + slack) << "(" << q.x << ", " << q.y << ")";
-        previous = hsv.v * 100.0f;
+        // Brightness is quantised to bytes on write; allow that much beyond the range.
+        const float slack = 0.6f / 255.0f * 100.0f;
+        float previous = source.v * 100.0f;
+        for (glm::ivec2 q : SkinTools::get9Pixel({24.5f, 38.5f})) {
+            const Color c = skin->GetPixel(q.x, q.y);
+            const Hsv hsv = toHsv(c);
+            EXPECT_EQ(c.a, 1.0f) << "mosaic pixels are opaque";
+            EXPECT_NEAR(hsv.h, source.h, 0.01f);
+            EXPECT_NEAR(hsv.s, source.s, 0.02f);
+            EXPECT_LE(std::abs(hsv.v * 100.0f - previous), range + slack)
+                << "range " << range << " (" << q.x << ", " << q.y << ")";
+            previous = hsv.v * 100.0f;
+        }
+    }
+}
+
+// One engine, its calls one after another with other options: mirror drawing and the mosaic
+// brush follow each call's own options, whatever the calls before it had.
+TEST_F(Painting, EachCallMirrorsAndMosaicsAsItsOwnOptionsSay) {
+    enum class Tool { Block, Fill };
+    struct Case {
+        const char* what;
+        Tool tool;
+        SkinToolsOptions options;
+        std::size_t changed;  // pixels written, the mirror's included
+        bool exact;           // the face shows the brush colour itself
+    };
+    // The classic left arm's front face (4 x 12): its mirror is the right arm's front face.
+    const Case cases[] = {
+        {"block, plain", Tool::Block, {}, 9, true},
+        {"block, mirror", Tool::Block, {.mirror = true}, 18, true},
+        {"block, plain after a mirrored one", Tool::Block, {}, 9, true},
+        {"block, mosaic of range 0", Tool::Block, {.mosaic = true, .mosaicRange = 0.0f}, 9, true},
+        {"block, mirrored mosaic of range 40",
+         Tool::Block,
+         {.mirror = true, .mosaic = true, .mosaicRange = 40.0f},
+         18,
+         false},
+        {"block, plain after a mosaic", Tool::Block, {}, 9, true},
+        {"fill, mirror", Tool::Fill, {.mirror = true}, 96, true},
+        {"fill, plain after a mirrored one", Tool::Fill, {}, 48, true},
+        {"fill, mosaic never applies", Tool::Fill, {.mosaic = true, .mosaicRange = 40.0f}, 48, true},
+    };
+    auto skin = filled(64, 64, {10, 20, 30, 255});
+    SkinTools tools(skin, kSteve);
+    const SkinElement front = tools.partsTable()[SkinParts::LEFT_ARM_FRONT];
+    const Vector2 centre(static_cast<float>(front.GetX() + 2) + 0.5f,
+                         static_cast<float>(front.GetY() + 6) + 0.5f);
+    std::uint8_t red = 100;
+    for (const Case& c : cases) {
+        red = static_cast<std::uint8_t>(red + 10);  // each call its own colour, so every write shows
+        const Color brush = exact(red, 120, 60, 255);
+        const auto before = copyOf(*skin);
+        if (c.tool == Tool::Block) {
+            tools.SetColorPixels("LeftArm", centre, brush, true, c.options);
+        } else {
+            tools.FillColor("LeftArm", centre, brush, c.options);
+        }
+        const auto diff = changed(*before, *skin);
+        EXPECT_EQ(diff.size(), c.changed) << c.what;
+        std::size_t exactPixels = 0;
+        std::size_t onFace = 0;
+        for (const Pixel& q : diff) {
+            if (!front.ContainsPixel(q.x, q.y)) continue;
+            ++onFace;
+            const Color32 got = skin->GetPixel32(q.x, q.y);
+            EXPECT_EQ(got.a, 255) << c.what;
+            // Within a byte of the brush: range 0 keeps the colour up to the HSV round trip.
+            const Color32 want = brush.ToColor32();
+            if (std::abs(got.r - want.r) <= 1 && std::abs(got.g - want.g) <= 1 &&
+                std::abs(got.b - want.b) <= 1)
+                ++exactPixels;
+        }
+        EXPECT_EQ(onFace, c.changed / (c.options.mirror ? 2 : 1)) << c.what;
+        if (c.exact) {
+            EXPECT_EQ(exactPixels, onFace) << c.what;
+        } else {
+            EXPECT_LT(exactPixels, onFace) << c.what << ": a range of 40 varies the colour";
+        }
+        tools.saveOperationToStack();
     }
 }
 
@@ -144,17 +210,16 @@ TEST_F(Painting, MosaicVariantsAreOpaqueAndTheMosaicEraserStillErases) {
                           {"half-transparent brush, 3x3", {0.2f, 0.6f, 0.4f, 0.5f}, true},
                           {"eraser, one pixel", Color::Clear(), false},
                           {"eraser, 3x3", Color::Clear(), true}};
-    for (bool partScreen : {false, true}) {
+    for (float range : {0.0f, 20.0f, 100.0f}) {
         for (const Case& c : cases) {
-            resetFlags();
-            (partScreen ? Config::MODULE_PART_MOSAIC_DRAW : Config::MODULE_MOSAIC_DRAW) = true;
+            const SkinToolsOptions mosaic{.mosaic = true, .mosaicRange = range};
             auto skin = filled(64, 64, {10, 20, 30, 255});
             const auto before = copyOf(*skin);
-            SkinTools tools(skin);
+            SkinTools tools(skin, kSteve);
             if (c.block) {
-                tools.SetColorPixels("Body", {24.5f, 38.5f}, c.colour, true);
+                tools.SetColorPixels("Body", {24.5f, 38.5f}, c.colour, true, mosaic);
             } else {
-                tools.SetColor("Body", {24.5f, 38.5f}, c.colour, false);
+                tools.SetColor("Body", {24.5f, 38.5f}, c.colour, false, mosaic);
             }
             const auto diff = changed(*before, *skin);
             ASSERT_EQ(diff.size(), c.block ? 9u : 1u) << c.what;
@@ -171,25 +236,24 @@ TEST_F(Painting, MosaicVariantsAreOpaqueAndTheMosaicEraserStillErases) {
 }
 
 TEST_F(Painting, ReplayWritesTheExactColourAndNeitherRecordsNorMirrors) {
-    Config::MODULE_MOSAIC_DRAW = true;
-    Config::IS_MIRROR_DRAW = true;
     auto skin = patterned(64, 64);
     const auto before = copyOf(*skin);
-    SkinTools tools(skin);
+    SkinTools tools(skin, kSteve);
     const Color colour = exact(12, 34, 56, 78);
-    tools.SetColor("Head", {9.5f, 50.5f}, colour, true);
+    tools.SetColor("Head", {9.5f, 50.5f}, colour, true,
+                   {.mirror = true, .mosaic = true, .mosaicRange = 50.0f});
     EXPECT_EQ(changed(*before, *skin), (std::vector<Pixel>{{9, 50}}));
     EXPECT_EQ(skin->GetPixel(9, 50), colour);
     EXPECT_TRUE(tools.history().pending().empty());
 }
 
 TEST_F(Painting, FillCoversExactlyTheFaceAndRecordsEachPixelOnce) {
-    Config::MODULE_MOSAIC_DRAW = true;  // the fill never uses the mosaic colour
+    const SkinToolsOptions mosaic{.mosaic = true, .mosaicRange = 20.0f};  // the fill never uses it
     auto skin = patterned(128, 128);
     const auto before = copyOf(*skin);
-    SkinTools tools(skin);
+    SkinTools tools(skin, kSteve);
     const Color green = exact(0, 200, 0, 255);
-    tools.FillColor("Body", {50.0f, 70.0f}, green);
+    tools.FillColor("Body", {50.0f, 70.0f}, green, mosaic);
     const SkinElement front = tools.partsTable()[SkinParts::BODY_FRONT].Scaled(2);
     const auto diff = changed(*before, *skin);
     ASSERT_EQ(diff.size(), 384u);
@@ -201,8 +265,8 @@ TEST_F(Painting, FillCoversExactlyTheFaceAndRecordsEachPixelOnce) {
 
     // The same face again in the same stroke, then a brush over it: no second record; the record
     // keeps the colour from before the stroke and takes the colour the stroke left for redo.
-    tools.FillColor("Body", {50.0f, 70.0f}, exact(1, 2, 3, 255));
-    tools.SetColorPixels("Body", {50.5f, 70.5f}, exact(9, 9, 9, 255), true);
+    tools.FillColor("Body", {50.0f, 70.0f}, exact(1, 2, 3, 255), mosaic);
+    tools.SetColorPixels("Body", {50.5f, 70.5f}, exact(9, 9, 9, 255), true, mosaic);
     EXPECT_EQ(tools.history().pending().size(), 384u);
     for (const OperationItem::Point& p : tools.history().pending().points()) {
         EXPECT_EQ(p.defaultColor,
@@ -222,10 +286,10 @@ TEST_F(Painting, NoOperationWritesOutsideATextureOfAnySize) {
     std::mt19937 random(7);
     for (auto [w, h] : sizes) {
         for (bool mirror : {false, true}) {
-            Config::IS_MIRROR_DRAW = mirror;
+            const SkinToolsOptions options{.mirror = mirror};
             auto skin = patterned(w, h);
             const auto before = copyOf(*skin);
-            SkinTools tools(skin);
+            SkinTools tools(skin, kSteve);
             std::uniform_real_distribution<float> px(-2.0f, static_cast<float>(std::max(w, 130)) + 2.0f);
             std::uniform_real_distribution<float> py(-2.0f, static_cast<float>(std::max(h, 130)) + 2.0f);
             std::uniform_int_distribution<int> op(0, 6);
@@ -237,22 +301,22 @@ TEST_F(Painting, NoOperationWritesOutsideATextureOfAnySize) {
                 const Color c = exact(static_cast<std::uint8_t>(i), 1, 2, 255);
                 switch (op(random)) {
                     case 0:
-                        tools.SetColor(t, p, c, false);
+                        tools.SetColor(t, p, c, false, options);
                         break;
                     case 1:
-                        tools.SetClothColor(t, p, c, false);
+                        tools.SetClothColor(t, p, c, false, options);
                         break;
                     case 2:
-                        tools.SetColorPixels(t, p, c, true);
+                        tools.SetColorPixels(t, p, c, true, options);
                         break;
                     case 3:
-                        tools.SetClothColorPixels(t, p, c, false);
+                        tools.SetClothColorPixels(t, p, c, false, options);
                         break;
                     case 4:
-                        tools.FillColor(t, p, c);
+                        tools.FillColor(t, p, c, options);
                         break;
                     case 5:
-                        tools.FillClothColor(t, p, c);
+                        tools.FillClothColor(t, p, c, options);
                         break;
                     default:
                         (void)tools.GetColor(p);
@@ -276,12 +340,11 @@ TEST_F(Painting, NoOperationWritesOutsideATextureOfAnySize) {
 
 TEST_F(Painting, AnEngineWithoutAUsableTextureDoesNothing) {
     for (auto texture : {std::shared_ptr<Texture2D>(), std::make_shared<Texture2D>(0, 0)}) {
-        Config::IS_MIRROR_DRAW = true;
-        SkinTools tools(texture);
-        tools.SetColor("Head", {1, 1}, Color::Black(), false);
-        tools.SetColorPixels("Head", {1, 1}, Color::Black(), true);
-        tools.FillColor("Head", {1, 1}, Color::Black());
-        tools.FillClothColor("Body", {1, 1}, Color::Black());
+        SkinTools tools(texture, kSteve);
+        tools.SetColor("Head", {1, 1}, Color::Black(), false, kMirror);
+        tools.SetColorPixels("Head", {1, 1}, Color::Black(), true, kMirror);
+        tools.FillColor("Head", {1, 1}, Color::Black(), kMirror);
+        tools.FillClothColor("Body", {1, 1}, Color::Black(), kMirror);
         EXPECT_EQ(tools.GetColor({1, 1}), Color::Clear());
         EXPECT_TRUE(tools.history().pending().empty());
         tools.saveOperationToStack();

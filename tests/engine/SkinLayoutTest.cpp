@@ -163,8 +163,7 @@ TEST_F(FaceLookup, FollowsTheTestOrderWithInclusiveEdges) {
         {true, 64, false, "Body", std::numeric_limits<float>::quiet_NaN(), 40, P::FACE},
     };
     for (const Case& c : cases) {
-        Config::IS_STEVE_SKIN = c.isSteve;
-        SkinTools tools(std::make_shared<Texture2D>(c.size, c.size));
+        SkinTools tools(std::make_shared<Texture2D>(c.size, c.size), c.isSteve);
         const Vector2 p(c.x, c.y);
         const SkinParts got = c.cloth ? tools.getClothPartsName(c.tag, p) : tools.getPartsName(c.tag, p);
         EXPECT_EQ(got, c.expected) << c.tag << " (" << c.x << ", " << c.y << ") size " << c.size
@@ -172,10 +171,8 @@ TEST_F(FaceLookup, FollowsTheTestOrderWithInclusiveEdges) {
     }
 }
 
-TEST_F(FaceLookup, ScalesTheTablesByTheTextureHeightAndReadsTheModelOnce) {
-    Config::IS_STEVE_SKIN = false;
-    SkinTools tools(std::make_shared<Texture2D>(128, 128));
-    Config::IS_STEVE_SKIN = true;  // too late: the tables are built
+TEST_F(FaceLookup, ScalesTheTablesByTheTextureHeightAndBuildsThemForTheGivenArms) {
+    SkinTools tools(std::make_shared<Texture2D>(128, 128), false);
     EXPECT_EQ(tools.ratio(), 2);
     EXPECT_FALSE(tools.isSteve());
     EXPECT_EQ(tools.partsTable()[SkinParts::LEFT_ARM_FRONT].GetWidth(), 3);
@@ -184,7 +181,7 @@ TEST_F(FaceLookup, ScalesTheTablesByTheTextureHeightAndReadsTheModelOnce) {
 
 TEST_F(FaceLookup, GetColorReadsTheTruncatedPixelAndStaysInsideTheTexture) {
     auto skin = patterned(64, 64);
-    SkinTools tools(skin);
+    SkinTools tools(skin, kSteve);
     struct Case {
         float x, y;
         int px, py;

@@ -9,6 +9,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
 #include "common/CommonUtils.h"
+#include "common/Config.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ TEST_F(SkinPng, APaintedSkinWrittenAndReadBackIsIdenticalAndItsRowsAreInTheGames
     };
     for (const Case& c : {Case{64, 8, 8}, Case{128, 16, 16}}) {
         auto skin = patterned(c.size, c.size, 21);
-        SkinTools tools(skin);
+        SkinTools tools(skin, kSteve);
         const float r = static_cast<float>(tools.ratio());
         // The face's top-left pixel: column 8, texture row 55 (in 64-pixel units).
-        tools.SetColor("Head", {8.0f * r + 0.5f, 56.0f * r - 0.5f}, exact(1, 2, 3, 255), false);
+        tools.SetColor("Head", {8.0f * r + 0.5f, 56.0f * r - 0.5f}, exact(1, 2, 3, 255), false, kPlain);
         tools.saveOperationToStack();
         CommonUtils::saveEditingSkin(*skin);
 

@@ -19,19 +19,6 @@ namespace {
 
 class DisplayModelsTest : public ViewsSceneFixture {
 protected:
-    void SetUp() override {
-        ViewsSceneFixture::SetUp();
-        Config::MODULE_ROTATE_SELF = false;
-        Config::MODULE_MOVE_SELF = false;
-        Config::MODULE_RUN_SELF = false;
-    }
-    void TearDown() override {
-        Config::MODULE_ROTATE_SELF = false;
-        Config::MODULE_MOVE_SELF = false;
-        Config::MODULE_RUN_SELF = false;
-        ViewsSceneFixture::TearDown();
-    }
-
     template <class View>
     View* BuildDisplayModel(const char* name, CharacterModelObjects* objects = nullptr) {
         GameObject* parent = GameObject::Create(std::string(name) + "Parent");

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ViewsSceneFixture.h"
 #include "engine/SkinLayout.h"
 #include "platform/math/Mathf.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "views3d/ModelPaintTool.h"
 
 namespace {
@@ -199,6 +202,91 @@ TEST_F(PaintOnModelTest, FillPaintsTheWholeFace) {
     const SkinElement& face = BaseRect(SkinParts::FACE);
     EXPECT_EQ(ChangedTexels(*skin).size(), static_cast<std::size_t>(face.GetWidth() * face.GetHeigth()));
     EXPECT_EQ(UndoSteps(), 1u);
+}
+
+// The engine is made once, when the skin is bound; mirror drawing, the mosaic tool of either model
+// screen and the stored mosaic range are read at every tap.
+TEST_F(PaintOnModelTest, EveryTapPaintsWithTheMirrorAndMosaicSettingsOfThatMoment) {
+    PlayerPrefs::Open((std::filesystem::path(QUILLMAR_TEST_TMP) / "paint_settings").string());
+    PlayerPrefs::DeleteAll();
+    struct Case {
+        const char* what;
+        bool mirror;
+        bool partScreenMosaic;
+        float storedRange;  // < 0: none stored, the default 20 applies
+        std::size_t texels;
+        bool opaque;  // a mosaic variant is opaque, the half-transparent brush colour is not
+        int minRed;   // the red of a variant of pure red is at least 255 * (100 - range) / 100
+    };
+    const Case cases[] = {
+        {"plain", false, false, -1.0f, 1, false, 255},
+        {"mirror on", true, false, -1.0f, 2, false, 255},
+        {"mirror off again", false, false, -1.0f, 1, false, 255},
+        {"the body-part screen's mosaic tool, the default range", false, true, -1.0f, 1, true, 203},
+        {"mosaic with a stored range of 0", false, true, 0.0f, 1, true, 254},
+        {"mirrored mosaic", true, true, 0.0f, 2, true, 254},
+        {"plain after the mosaic", false, false, 0.0f, 1, false, 255},
+    };
+    view->setPaintColor({1.0f, 0.0f, 0.0f, 0.5f});
+    for (const Case& c : cases) {
+        Config::IS_MIRROR_DRAW = c.mirror;
+        Config::MODULE_PART_MOSAIC_DRAW = c.partScreenMosaic;
+        if (c.storedRange < 0) {
+            PlayerPrefs::DeleteKey(Config::MOSAIC_COLOR_RANGE);
+        } else {
+            PlayerPrefs::SetFloat(Config::MOSAIC_COLOR_RANGE, c.storedRange);
+        }
+        Tap(HeadFrontOnScreen());
+        const auto changed = ChangedTexels(*skin);
+        EXPECT_EQ(changed.size(), c.texels) << c.what;
+        for (glm::ivec2 p : changed) {
+            const Color32 written = skin->GetPixel32(p.x, p.y);
+            EXPECT_EQ(written.a == 255, c.opaque) << c.what;
+            EXPECT_GE(written.r, c.minRed) << c.what;
+            EXPECT_EQ(written.g, 0) << c.what;
+        }
+        view->lastStep();
+        ASSERT_TRUE(ChangedTexels(*skin).empty()) << c.what;
+    }
+    PlayerPrefs::DeleteAll();
+}
+
+TEST(ModelToolStateTest, BothScreensHandTheEngineTheMirrorEitherMosaicToolAndTheStoredRange) {
+    Config::ResetForTests();
+    PlayerPrefs::Open((std::filesystem::path(QUILLMAR_TEST_TMP) / "tool_state").string());
+    PlayerPrefs::DeleteAll();
+    struct Case {
+        bool mirror, moduleMosaic, partMosaic;
+        float storedRange;  // < 0: none stored
+        SkinToolsOptions expected;
+    };
+    const Case cases[] = {
+        {false, false, false, -1.0f, {.mirror = false, .mosaic = false, .mosaicRange = 20.0f}},
+        {true, false, false, 5.0f, {.mirror = true, .mosaic = false, .mosaicRange = 5.0f}},
+        {false, true, false, 35.0f, {.mirror = false, .mosaic = true, .mosaicRange = 35.0f}},
+        {false, false, true, -1.0f, {.mirror = false, .mosaic = true, .mosaicRange = 20.0f}},
+        {true, true, true, 0.0f, {.mirror = true, .mosaic = true, .mosaicRange = 0.0f}},
+    };
+    for (const Case& c : cases) {
+        Config::IS_MIRROR_DRAW = c.mirror;
+        Config::MODULE_MOSAIC_DRAW = c.moduleMosaic;
+        Config::MODULE_PART_MOSAIC_DRAW = c.partMosaic;
+        if (c.storedRange < 0) {
+            PlayerPrefs::DeleteKey(Config::MOSAIC_COLOR_RANGE);
+        } else {
+            PlayerPrefs::SetFloat(Config::MOSAIC_COLOR_RANGE, c.storedRange);
+        }
+        for (const ModelToolState& state : {ModelToolState::Module(), ModelToolState::ModulePart()}) {
+            EXPECT_EQ(state.engine.mirror, c.expected.mirror);
+            EXPECT_EQ(state.engine.mosaic, c.expected.mosaic);
+            EXPECT_EQ(state.engine.mosaicRange, c.expected.mosaicRange);
+        }
+        // Each screen's own mosaic tool still picks its own brush.
+        EXPECT_EQ(ModelToolState::Module().mosaicDraw, c.moduleMosaic);
+        EXPECT_EQ(ModelToolState::ModulePart().mosaicDraw, c.partMosaic);
+    }
+    PlayerPrefs::DeleteAll();
+    Config::ResetForTests();
 }
 
 class RecordingQuickColors : public QuickColorTarget {

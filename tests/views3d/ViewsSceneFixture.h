@@ -70,7 +70,9 @@ protected:
     void SetUp() override {
         StartScene(10.0);
         ModelMaterialRegistry::RegisterAll();
-        ResetConfig();
+        Config::ResetForTests();
+        Config::IS_SHOW_MESH = true;
+        Config::MODULE_DRAW = true;
         AddMainCamera();
 
         host = GameObject::Create(Config::MAIN_ACTIVITY)->AddComponent<TestEditorHost>();
@@ -86,36 +88,7 @@ protected:
 
     void TearDown() override {
         StopScene();
-        ResetConfig();
-    }
-
-    static void ResetConfig() {
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_SHOW_MESH = true;
-        Config::IS_MIRROR_DRAW = false;
-        Config::IS_OPEN_VIBRATE = true;
-        Config::IS_DRAW_SKIN_3D = true;
-        Config::MODULE_DRAW = true;
-        Config::MODULE_MOSAIC_DRAW = false;
-        Config::MODULE_CLEAR_COLOR = false;
-        Config::MODULE_FILL_COLOR = false;
-        Config::MODULE_GET_COLOR = false;
-        Config::PAINT_SIZE = 1;
-        Config::PAINT_MOSAIC_SIZE = 1;
-        Config::CLEAR_SIZE = 1;
-        for (bool* flag :
-             {&Config::HIDE_STEVE_HEAD, &Config::HIDE_STEVE_BODY, &Config::HIDE_STEVE_LEFT_ARM,
-              &Config::HIDE_STEVE_RIGHT_ARM, &Config::HIDE_STEVE_LEFT_LEG, &Config::HIDE_STEVE_RIGHT_LEG,
-              &Config::HIDE_ALEX_HEAD, &Config::HIDE_ALEX_BODY, &Config::HIDE_ALEX_LEFT_ARM,
-              &Config::HIDE_ALEX_RIGHT_ARM, &Config::HIDE_ALEX_LEFT_LEG, &Config::HIDE_ALEX_RIGHT_LEG}) {
-            *flag = true;
-        }
-        Config::TARGET_SCALE = Vector3(1.0f);
-        Config::MODULE_MOVE_VECTOR3 = Vector3(0.0f, 0.0f, 29.0f);
-        Config::PLANE_MOVE_VECTOR3 = Vector3(0.0f);
-        Config::MODULE_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
-        Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
-        Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
+        Config::ResetForTests();
     }
 
     // A skin of one opaque colour, bound to the model.

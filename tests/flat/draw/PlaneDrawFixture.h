@@ -82,7 +82,9 @@ class PlaneDrawFixture : public HeadlessSceneTest {
 protected:
     void SetUp() override {
         StartScene(10.0);
-        ResetConfig();
+        Config::ResetForTests();
+        Config::IS_SHOW_MESH = true;
+        Config::IS_OPEN_VIBRATE = false;
         AddMainCamera();
 
         host = GameObject::Create(Config::MAIN_ACTIVITY)->AddComponent<FlatTestHost>();
@@ -106,28 +108,7 @@ protected:
 
     void TearDown() override {
         StopScene();
-        ResetConfig();
-    }
-
-    static void ResetConfig() {
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_SHOW_MESH = true;
-        Config::IS_MIRROR_DRAW = false;
-        Config::IS_OPEN_VIBRATE = false;
-        Config::IS_DRAW_SKIN_PLANE = true;
-        Config::COLOR_PANEL_IS_SHOW = false;
-        Config::PLANE_DRAW = true;
-        Config::PLANE_MOSAIC_DRAW = false;
-        Config::PLANE_CLEAR_COLOR = false;
-        Config::PLANE_FILL_COLOR = false;
-        Config::PLANE_GET_COLOR = false;
-        Config::PLANE_PAINT_SIZE = 1;
-        Config::PLANE_PAINT_MOSAIC_SIZE = 1;
-        Config::PLANE_CLEAR_SIZE = 1;
-        Config::TARGET_SCALE = Vector3(1.0f);
-        Config::PLANE_MOVE_VECTOR3 = Vector3(0.0f);
-        Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
-        Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
+        Config::ResetForTests();
     }
 
     // Texels of distinct colours, all opaque, so every write shows and nothing reads as erased.

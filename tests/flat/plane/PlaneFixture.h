@@ -14,17 +14,12 @@
 #include "platform/texture/Texture2D.h"
 #include "common/Config.h"
 
-// Puts the flags the flat engine reads into a known state and gives textures whose every texel has
-// its own colour, so any unintended write shows.
+// Starts every test from Config's start values and gives textures whose every texel has its own
+// colour, so any unintended write shows.
 class PlaneFixture : public ::testing::Test {
 protected:
-    void SetUp() override { resetFlags(); }
-    void TearDown() override { resetFlags(); }
-
-    static void resetFlags() {
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_MIRROR_DRAW = false;
-    }
+    void SetUp() override { Config::ResetForTests(); }
+    void TearDown() override { Config::ResetForTests(); }
 
     static std::shared_ptr<Texture2D> patterned(int size, std::uint32_t seed = 1) {
         auto texture = std::make_shared<Texture2D>(size, size);

@@ -122,7 +122,7 @@ protected:
     void SetUp() override {
         app();
         Debug::SetStderrEnabled(false);
-        ResetConfig();
+        Config::ResetForTests();
         clock = std::make_shared<FakeClock>(50.0);
         Runtime::Reset(clock);
         InputFeed::Reset();
@@ -158,18 +158,8 @@ protected:
         window.reset();
         MaterialLibrary::Clear();
         CommonUtils::ResetFastClick();
-        ResetConfig();
+        Config::ResetForTests();
         Debug::SetStderrEnabled(true);
-    }
-
-    static void ResetConfig() {
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_DRAW_SKIN_PLANE = true;
-        Config::IS_DRAW_SKIN_3D_PART = true;
-        Config::CURRENT_SHOW_PLANE_PART = 1;
-        Config::COLOR_PANEL_IS_SHOW = false;
-        Config::MODULE_PREVIEW_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
-        Config::refreshModulePosition = Vector3(0.0f);
     }
 
     // One frame of the app: time moves, the runtime runs, then the UI steps.

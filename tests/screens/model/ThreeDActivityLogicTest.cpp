@@ -20,7 +20,7 @@ protected:
     }
     // One undo step on the head's front.
     static void PaintOnePixel(const Color& color) {
-        view()->skinTools->SetColor("Head", {10, 50}, color, false);
+        view()->skinTools->SetColor("Head", {10, 50}, color, false, SkinToolsOptions{});
         view()->skinTools->saveOperationToStack();
     }
 };

@@ -89,7 +89,11 @@ protected:
         PlayerPrefs::Open((root / "prefs").string());
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(false);
-        ResetConfig();
+        Config::ResetForTests();
+        Config::IS_SHOW_MESH = true;
+        // No game folders: nothing is written where the game keeps its skins.
+        Config::PE_MC_SKIN_DIR = "";
+        Config::PE_MC_SKIN_NEW_DIR = "";
 
         clock = std::make_shared<FakeClock>(100.0);
         Runtime::Reset(clock);
@@ -111,38 +115,9 @@ protected:
         stage.reset();
         window.reset();
         CommonUtils::ResetFastClick();
-        ResetConfig();
+        Config::ResetForTests();
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(true);
-    }
-
-    static void ResetConfig() {
-        Config::SCENES_SWITCH_MARK = 0;
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_SHOW_MESH = true;
-        Config::IS_MIRROR_DRAW = false;
-        Config::IS_DRAW_SKIN_3D = true;
-        Config::IS_DRAW_SKIN_3D_PART = true;
-        Config::CURRENT_SHOW_PLANE_PART = 1;
-        Config::COLOR_PANEL_IS_SHOW = false;
-        Config::CURRENT_3D_SKIN = nullptr;
-        Config::CURRENT_3D_PART_SKIN = nullptr;
-        Config::CURRENT_PLANE_SKIN = nullptr;
-        Config::EXPORT_EDIT_SKIN = nullptr;
-        Config::MODULE_DRAW = Config::MODULE_MOSAIC_DRAW = Config::MODULE_CLEAR_COLOR = false;
-        Config::MODULE_FILL_COLOR = Config::MODULE_GET_COLOR = false;
-        Config::MODULE_PART_DRAW = Config::MODULE_PART_MOSAIC_DRAW = Config::MODULE_PART_CLEAR_COLOR = false;
-        Config::MODULE_PART_FILL_COLOR = Config::MODULE_PART_GET_COLOR = false;
-        Config::PAINT_SIZE = Config::PAINT_MOSAIC_SIZE = Config::CLEAR_SIZE = 1;
-        Config::PART_PAINT_SIZE = Config::PART_PAINT_MOSAIC_SIZE = Config::PART_CLEAR_SIZE = 1;
-        Config::TARGET_SCALE = Vector3(1.0f);
-        Config::MODULE_PART_CURRENT_SCALE = 0.0f;
-        Config::MODULE_PART_ROTATE_VECTOR3 = Vector3(0.0f, 180.0f, 0.0f);
-        Config::MODULE_PART_MOVE_VECTOR3 = Vector3(0.0f, -0.8f, 10.0f);
-        Config::MeshLineWidth64 = Config::MaxMeshLineWidth64;
-        Config::MeshLineWidth128 = Config::MaxMeshLineWidth128;
-        Config::PE_MC_SKIN_DIR = "";
-        Config::PE_MC_SKIN_NEW_DIR = "";
     }
 
     void Frame(double seconds = 0.02) {

@@ -292,7 +292,7 @@ TEST_F(PartEditorWindowTest, GuardsFilterClicksByColourPanelAndFastClick) {
         for (const bool panel : {true, false}) {
             for (const bool fast : {true, false}) {
                 model().root->transform()->SetLocalScale(Vector3(60.0f));
-                view()->skinTools->SetColor("Head", {10, 50}, Color{0, 0, 1, 1}, false);
+                view()->skinTools->SetColor("Head", {10, 50}, Color{0, 0, 1, 1}, false, SkinToolsOptions{});
                 view()->skinTools->saveOperationToStack();
                 steps = UndoSteps();
                 layer = Config::IS_DRAW_SKIN_3D_PART;

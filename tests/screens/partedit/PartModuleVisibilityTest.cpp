@@ -21,6 +21,7 @@ namespace {
 class PartModuleVisibilityTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Config::ResetForTests();
         Runtime::Reset(std::make_shared<FakeClock>(1.0));
         MaterialLibrary::Clear();
         ModelMaterialRegistry::RegisterAll();
@@ -29,8 +30,7 @@ protected:
     void TearDown() override {
         Runtime::Reset();
         MaterialLibrary::Clear();
-        Config::CURRENT_SHOW_PLANE_PART = 1;
-        Config::IS_DRAW_SKIN_3D_PART = true;
+        Config::ResetForTests();
     }
 
     // Names of the eighteen objects below the root that are active.

@@ -54,7 +54,10 @@ protected:
         PlayerPrefs::Open((root / "prefs").string());
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(false);
-        ResetConfig();
+        Config::ResetForTests();
+        // No game folders: nothing is written where the game keeps its skins.
+        Config::PE_MC_SKIN_DIR = "";
+        Config::PE_MC_SKIN_NEW_DIR = "";
 
         clock = std::make_shared<FakeClock>(100.0);
         Runtime::Reset(clock);
@@ -73,32 +76,9 @@ protected:
         window.reset();
         CommonUtils::ResetFastClick();
         AndroidBridge::SetSdkVersion(AndroidBridge::DEFAULT_SDK_VERSION);
-        ResetConfig();
+        Config::ResetForTests();
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(true);
-    }
-
-    static void ResetConfig() {
-        Config::SCENES_SWITCH_MARK = 0;
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_DRAW_SKIN_3D = true;
-        Config::IS_OPEN_SOUND = true;
-        Config::COLOR_PANEL_IS_SHOW = false;
-        Config::CURRENT_3D_SKIN = nullptr;
-        Config::CURRENT_3D_PART_SKIN = nullptr;
-        Config::CURRENT_PLANE_SKIN = nullptr;
-        Config::EXPORT_EDIT_SKIN = nullptr;
-        Config::MODULE_DRAW = Config::MODULE_MOSAIC_DRAW = Config::MODULE_CLEAR_COLOR = false;
-        Config::MODULE_FILL_COLOR = Config::MODULE_GET_COLOR = false;
-        Config::PAINT_SIZE = Config::PAINT_MOSAIC_SIZE = Config::CLEAR_SIZE = 1;
-        for (bool* flag :
-             {&Config::HIDE_STEVE_HEAD, &Config::HIDE_STEVE_BODY, &Config::HIDE_STEVE_LEFT_ARM,
-              &Config::HIDE_STEVE_RIGHT_ARM, &Config::HIDE_STEVE_LEFT_LEG, &Config::HIDE_STEVE_RIGHT_LEG,
-              &Config::HIDE_ALEX_HEAD, &Config::HIDE_ALEX_BODY, &Config::HIDE_ALEX_LEFT_ARM,
-              &Config::HIDE_ALEX_RIGHT_ARM, &Config::HIDE_ALEX_LEFT_LEG, &Config::HIDE_ALEX_RIGHT_LEG})
-            *flag = true;
-        Config::PE_MC_SKIN_DIR = "";
-        Config::PE_MC_SKIN_NEW_DIR = "";
     }
 
     // One frame of the app: time moves, the runtime runs, then the UI steps.

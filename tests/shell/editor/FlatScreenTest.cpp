@@ -14,16 +14,6 @@ namespace {
 // The flat editor's screen: the scene's main panel over the flat layout.
 class FlatScreenTest : public EditorSceneFixture {
 protected:
-    void SetUp() override {
-        EditorSceneFixture::SetUp();
-        Config::IS_DRAW_SKIN_PLANE = true;
-        Config::CURRENT_SHOW_PLANE_PART = 1;
-    }
-    void TearDown() override {
-        Config::IS_DRAW_SKIN_PLANE = true;
-        Config::CURRENT_SHOW_PLANE_PART = 1;
-        EditorSceneFixture::TearDown();
-    }
     UIButton* Panel(const std::string& name) {
         MainControlLogic* c = control();
         return c && c->mainActivity ? c->mainActivity->GetButton(name) : nullptr;

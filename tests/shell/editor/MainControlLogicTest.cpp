@@ -301,10 +301,8 @@ TEST_F(MainControlLogicTest, AWindowHidesTheFlatLayoutAndClosingItBringsItBackIn
 
 TEST_F(MainControlLogicTest, TheRequestHeadCarriesTheSignAndThePackageName) {
     MainControlLogic* c = LoadEditor();
-    const int saved = Config::SIGN;
     Config::SIGN = 4711;
     const auto head = c->getRequestHead();
-    Config::SIGN = saved;
     ASSERT_EQ(head.size(), 2u);
     EXPECT_EQ(head[0].first, "hash");
     EXPECT_EQ(head[0].second, "4711");
@@ -316,8 +314,6 @@ TEST_F(MainControlLogicTest, TheGridRefreshReachesBothWholeModels) {
     MainControlLogic* c = LoadEditor();
     ASSERT_NE(c->mainSteveModuleLogic, nullptr);
     ASSERT_NE(c->mainAlexModuleLogic, nullptr);
-    const bool savedShow = Config::IS_SHOW_MESH;
-    const float savedWidth = Config::MeshLineWidth64;
     Config::IS_SHOW_MESH = true;
     Config::MeshLineWidth64 = 0.03f;
     c->RefreshModuleMesh();
@@ -331,7 +327,5 @@ TEST_F(MainControlLogicTest, TheGridRefreshReachesBothWholeModels) {
         EXPECT_FLOAT_EQ(renderer->GetFloat("_Width1"), -0.01f);
         EXPECT_FLOAT_EQ(renderer->GetFloat("_Width2"), -0.01f);
     }
-    Config::IS_SHOW_MESH = savedShow;
-    Config::MeshLineWidth64 = savedWidth;
 }
 }  // namespace

@@ -31,18 +31,10 @@ protected:
         Screen::SetSize(450, 800);
         InputFeed::Reset();
         Runtime::SetInputHook([] { InputFeed::BeginFrame(Time::timeAsDouble()); });
-        Config::IS_DRAW_SKIN_PLANE = true;
-        Config::IS_DRAW_SKIN_3D_PART = true;
-        Config::IS_MIRROR_DRAW = false;
-        Config::CURRENT_SHOW_PLANE_PART = 1;
-        Config::PLANE_PAINT_SIZE = Config::PART_PAINT_SIZE = 1;
-        Config::TARGET_SCALE = Vector3(1.0f);
-        Config::PLANE_MOVE_VECTOR3 = Vector3(0.0f);
     }
     void TearDown() override {
         Runtime::SetInputHook(nullptr);
         InputFeed::Reset();
-        Config::IS_DRAW_SKIN_PLANE = true;
         EditorSceneFixture::TearDown();
     }
 

@@ -7,10 +7,6 @@ namespace {
 // Keys on the flat editor's screen reach the main panel's own buttons and so its handlers.
 class FlatShortcutsTest : public EditorSceneFixture {
 protected:
-    void TearDown() override {
-        Config::IS_DRAW_SKIN_PLANE = true;
-        EditorSceneFixture::TearDown();
-    }
     bool Press(KeyCode key, bool ctrl = false) {
         KeyEvent e;
         e.key = key;

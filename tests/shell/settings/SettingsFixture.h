@@ -83,7 +83,7 @@ public:
 };
 
 // The real UI package on an offscreen Qt Quick window, the runtime on a fake clock, own data
-// folders and preference store, the settings in Config at their start values.
+// folders and preference store, Config at its start values with the grid shown.
 class SettingsFixture : public ::testing::Test {
 protected:
     static QGuiApplication& app() { return QtUiTestEnvironment::App("settings_tests"); }
@@ -118,14 +118,8 @@ protected:
     }
 
     static void ResetSettings() {
-        Config::IS_MIRROR_DRAW = false;
+        Config::ResetForTests();
         Config::IS_SHOW_MESH = true;
-        Config::IS_OPEN_SOUND = true;
-        Config::IS_OPEN_VIBRATE = true;
-        Config::IS_STEVE_SKIN = true;
-        Config::CURRENT_3D_SKIN = nullptr;
-        Config::CURRENT_3D_PART_SKIN = nullptr;
-        Config::CURRENT_PLANE_SKIN = nullptr;
         UIConfig::SetButtonSound(false);
     }
 

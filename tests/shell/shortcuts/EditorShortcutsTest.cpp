@@ -54,7 +54,7 @@ protected:
     static Color32 PixelAt(int x, int y) { return view()->GetTexture2D()->GetPixel32(x, y); }
     // One undo step on the head's front, at texture column x.
     static void PaintStep(int x, const Color& color) {
-        view()->skinTools->SetColor("Head", {x, 50}, color, false);
+        view()->skinTools->SetColor("Head", {x, 50}, color, false, SkinToolsOptions{});
         view()->skinTools->saveOperationToStack();
     }
 };

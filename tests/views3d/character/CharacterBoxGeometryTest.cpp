@@ -7,7 +7,6 @@
 
 #include "engine/SkinLayout.h"
 #include "engine/SkinTools.h"
-#include "common/Config.h"
 #include "views3d/CharacterModelLayout.h"
 
 namespace {
@@ -207,8 +206,7 @@ TEST(CharacterModelLayout, BoxesTouchWithoutOverlapping) {
 // face for the box's tag (the overlay mesh against the overlay rectangles).
 TEST(CharacterModelLayout, EveryFaceCentreMapsToItsOwnFaceInBothLayers) {
     for (const ModelCase& m : kModels) {
-        Config::IS_STEVE_SKIN = m.isSteve;
-        SkinTools tools(std::make_shared<Texture2D>(m.size, m.size));
+        SkinTools tools(std::make_shared<Texture2D>(m.size, m.size), m.isSteve);
         const int ratio = m.size / 64;
         for (const CharacterPartInfo& part : CharacterModelLayout::Parts(m.isSteve)) {
             for (bool cloth : {false, true}) {
@@ -249,7 +247,6 @@ TEST(CharacterModelLayout, EveryFaceCentreMapsToItsOwnFaceInBothLayers) {
             }
         }
     }
-    Config::IS_STEVE_SKIN = true;
 }
 
 // The faces of a box in mesh order follow the strip of the texture: the character's right side lies

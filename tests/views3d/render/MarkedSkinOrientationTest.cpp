@@ -205,16 +205,10 @@ protected:
         MaterialLibrary::Clear();
         ModelMaterialRegistry::RegisterAll();
         AndroidBridge::SetSide(std::make_shared<LoggingAndroidSide>());
+        // Every part shown and no grid (texel centres only; the grid has its own tests).
+        Config::ResetForTests();
         Config::IS_STEVE_SKIN = p.isSteve;
-        Config::IS_SHOW_MESH = false;  // texel centres only; the grid has its own tests
         Config::IS_DRAW_SKIN_3D = !p.cloth;
-        for (bool* hidden :
-             {&Config::HIDE_STEVE_HEAD, &Config::HIDE_STEVE_BODY, &Config::HIDE_STEVE_LEFT_ARM,
-              &Config::HIDE_STEVE_RIGHT_ARM, &Config::HIDE_STEVE_LEFT_LEG, &Config::HIDE_STEVE_RIGHT_LEG,
-              &Config::HIDE_ALEX_HEAD, &Config::HIDE_ALEX_BODY, &Config::HIDE_ALEX_LEFT_ARM,
-              &Config::HIDE_ALEX_RIGHT_ARM, &Config::HIDE_ALEX_LEFT_LEG, &Config::HIDE_ALEX_RIGHT_LEG}) {
-            *hidden = true;  // true: the part is shown
-        }
 
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::kMainCameraTag);
@@ -241,9 +235,7 @@ protected:
         AndroidBridge::SetSide(nullptr);
         Runtime::Reset();
         MaterialLibrary::Clear();
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_SHOW_MESH = true;
-        Config::IS_DRAW_SKIN_3D = true;
+        Config::ResetForTests();
     }
 
     static std::shared_ptr<Texture2D> MakeMarkedSkin(bool isSteve, int size) {

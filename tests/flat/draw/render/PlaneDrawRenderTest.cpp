@@ -55,9 +55,7 @@ protected:
         if (!display || !*display) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         Runtime::Reset(std::make_shared<FakeClock>());
         Screen::SetSize(kWidth, kHeight);
-        Config::IS_STEVE_SKIN = true;
-        Config::IS_SHOW_MESH = false;
-        Config::IS_DRAW_SKIN_PLANE = true;
+        Config::ResetForTests();  // the classic model, no grid, the base layer
         GameObject* cameraObject = GameObject::Create("Main Camera");
         cameraObject->SetTag(Camera::kMainCameraTag);
         camera_ = cameraObject->AddComponent<Camera>();
@@ -100,7 +98,7 @@ protected:
         }
         window_.reset();
         Runtime::Reset();
-        Config::IS_DRAW_SKIN_PLANE = true;
+        Config::ResetForTests();
     }
 
     std::array<PlaneDrawView*, 2> views() { return {flat_.planeDrawLogic, flat_.planeDrawClothLogic}; }
