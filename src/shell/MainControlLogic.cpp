@@ -26,6 +26,7 @@
 #include "shell/TemplateSkinLoader.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "market/InitAppInfoLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/PartModuleDrawLogic.h"
 #include "screens/ThreeDActivityLogic.h"
@@ -249,6 +250,8 @@ void MainControlLogic::Start() {
     lookUpBehaviours();
     deactivateModels();
     openDatabase();
+    // The start-up scenes ask the market for its categories and the identity; until they exist, here.
+    InitAppInfoLogic::Instance()->getAppInfo();
     PlayerPrefs::SetInt(Config::OPEN_APP_TIMES,
                         PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) + 1);
     // The toolkit's click sounds follow the sound setting.
