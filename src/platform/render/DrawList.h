@@ -50,6 +50,9 @@ struct DrawItem {
     // Blends with what lies behind (a translucent texture, vertex colour or tint): drawn after
     // everything opaque, so the parts behind it are already there.
     bool translucent = false;
+    // Every texel is drawn opaque, its alpha taken as 1 (the base layer on a preview, as the game
+    // draws it); the draw is then opaque.
+    bool opaque = false;
 };
 
 // Everything the renderer needs for one frame, built from the scene on the scene's thread.
@@ -57,6 +60,9 @@ struct DrawList {
     bool hasCamera = false;
     Matrix4x4 view{1.0f};
     Matrix4x4 projection{1.0f};
+    // The camera's viewport: x, y, width and height in 0..1 of the window, from the bottom-left.
+    // The background fills the whole window; the items are drawn inside the viewport only.
+    Vector4 viewport{0.0f, 0.0f, 1.0f, 1.0f};
     Color background{0.227f, 0.247f, 0.294f, 1.0f};
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
@@ -70,6 +76,7 @@ struct DrawList {
 
     void Clear() {
         hasCamera = false;
+        viewport = Vector4(0.0f, 0.0f, 1.0f, 1.0f);
         vertices.clear();
         indices.clear();
         items.clear();

@@ -12,6 +12,7 @@ void SceneDrawListBuilder::Build(DrawList& list, TextureUploadCache& textures) {
     list.hasCamera = true;
     list.view = camera->worldToCameraMatrix();
     list.projection = camera->projectionMatrix();
+    list.viewport = camera->rect();
     list.background = camera->backgroundColor();
     for (const Renderer* renderer : Renderer::DrawnInOrder()) Add(list, textures, *renderer);
     list.OrderForBlending();
@@ -48,7 +49,8 @@ void SceneDrawListBuilder::Add(DrawList& list, TextureUploadCache& textures, con
     item.translucent = translucentColour || (item.texture >= 0 && list.textures[item.texture].translucent);
     item.checker =
         item.material == DrawMaterial::Skin && renderer.GetFloat(Material::kCheckerProperty) > 0.5f;
-    if (item.checker) item.translucent = false;
+    item.opaque = item.material == DrawMaterial::Skin && renderer.GetFloat(Material::kOpaqueProperty) > 0.5f;
+    if (item.checker || item.opaque) item.translucent = false;
     item.width1 = renderer.GetFloat("_Width1");
     item.width2 = renderer.GetFloat("_Width2");
     list.items.push_back(item);

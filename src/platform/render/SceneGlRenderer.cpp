@@ -1,6 +1,8 @@
 #include "platform/render/SceneGlRenderer.h"
 
 #include <QOpenGLContext>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -38,6 +40,7 @@ uniform highp float uWidth1;
 uniform highp float uWidth2;
 uniform highp vec2 uGridCells;
 uniform highp float uChecker;
+uniform highp float uOpaque;
 varying highp vec2 vUv;
 varying lowp vec4 vColor;
 varying highp vec3 vViewPosition;
@@ -56,6 +59,7 @@ highp float gridLine(highp vec2 cells, highp float width) {
 
 void main() {
     lowp vec4 color = uUseTexture > 0.5 ? texture2D(uTexture, vUv) * vColor : vColor;
+    if (uOpaque > 0.5) color.a = 1.0;
     if (uChecker > 0.5) {
         highp vec2 square = floor(vUv * uGridCells.y * 2.0);
         lowp vec3 board = mod(square.x + square.y, 2.0) < 0.5 ? vec3(0.66, 0.68, 0.73) : vec3(0.85, 0.86, 0.89);
@@ -109,6 +113,7 @@ bool SceneGlRenderer::Initialize() {
     locWidth2_ = program->uniformLocation("uWidth2");
     locGridCells_ = program->uniformLocation("uGridCells");
     locChecker_ = program->uniformLocation("uChecker");
+    locOpaque_ = program->uniformLocation("uOpaque");
     program_ = std::move(program);
 
     vao_ = std::make_unique<QOpenGLVertexArrayObject>();
@@ -191,6 +196,7 @@ void SceneGlRenderer::DrawItems(const DrawList& list) {
         gl_.glUniform1f(locWidth1_, item.width1);
         gl_.glUniform1f(locWidth2_, item.width2);
         gl_.glUniform1f(locChecker_, item.checker ? 1.0f : 0.0f);
+        gl_.glUniform1f(locOpaque_, item.opaque ? 1.0f : 0.0f);
         if (item.material == DrawMaterial::Skin) {
             gl_.glUniform2f(locGridCells_, 64.0f, 128.0f);
         } else {
@@ -206,6 +212,7 @@ void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels) {
     // Textures first, even without a camera: the upload cache counts on every prepared upload.
     SyncTextures(list);
     if (!list.hasCamera) return;
+    // The clear covers the whole window (it ignores the viewport); the items keep to the viewport.
     gl_.glViewport(0, 0, viewportPixels.width(), viewportPixels.height());
     gl_.glDisable(GL_SCISSOR_TEST);
     gl_.glDisable(GL_STENCIL_TEST);
@@ -215,6 +222,15 @@ void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels) {
     gl_.glClearDepthf(1.0f);
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!list.items.empty()) {
+        const auto at = [](float fraction, int pixels) {
+            return static_cast<GLint>(std::lround(fraction * static_cast<float>(pixels)));
+        };
+        const int w = viewportPixels.width();
+        const int h = viewportPixels.height();
+        const GLint x0 = at(list.viewport.x, w);
+        const GLint y0 = at(list.viewport.y, h);
+        gl_.glViewport(x0, y0, std::max(1, at(list.viewport.x + list.viewport.z, w) - x0),
+                       std::max(1, at(list.viewport.y + list.viewport.w, h) - y0));
         gl_.glEnable(GL_DEPTH_TEST);
         gl_.glDepthFunc(GL_LEQUAL);
         gl_.glDisable(GL_CULL_FACE);
@@ -238,6 +254,7 @@ void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels) {
         gl_.glBindTexture(GL_TEXTURE_2D, 0);
         gl_.glDisable(GL_BLEND);
         gl_.glDisable(GL_DEPTH_TEST);
+        gl_.glViewport(0, 0, w, h);
     }
     // The UI is drawn after the scene in the same pass and uses the depth buffer for itself.
     gl_.glClear(GL_DEPTH_BUFFER_BIT);

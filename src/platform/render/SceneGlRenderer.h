@@ -61,4 +61,5 @@ private:
     int locWidth2_ = -1;
     int locGridCells_ = -1;
     int locChecker_ = -1;
+    int locOpaque_ = -1;
 };

@@ -10,6 +10,7 @@ struct LogState {
     std::vector<std::pair<int, Debug::Callback>> callbacks;
     int nextHandle = 1;
     bool stderrEnabled = true;
+    bool verbose = false;
     // True while callbacks run: a message logged from inside a callback goes to stderr only,
     // so a callback that logs cannot recurse without end.
     bool dispatching = false;
@@ -34,10 +35,11 @@ const char* prefixFor(LogType type) {
     return "";
 }
 
-void emit(std::string_view message, LogType type) {
+void emit(std::string_view message, LogType type, bool debug = false) {
     LogState& s = state();
-    if (s.stderrEnabled) {
-        std::fprintf(stderr, "%s%.*s\n", prefixFor(type), static_cast<int>(message.size()), message.data());
+    if (s.stderrEnabled && (!debug || s.verbose)) {
+        const char* prefix = debug ? "[Debug] " : prefixFor(type);
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     }
     if (s.dispatching) return;
     struct Guard {
@@ -57,6 +59,9 @@ void emit(std::string_view message, LogType type) {
 void Debug::Log(std::string_view message) {
     emit(message, LogType::Log);
 }
+void Debug::LogDebug(std::string_view message) {
+    emit(message, LogType::Log, true);
+}
 void Debug::LogWarning(std::string_view message) {
     emit(message, LogType::Warning);
 }
@@ -68,6 +73,14 @@ void Debug::LogException(const std::exception& e) {
 }
 void Debug::LogException(std::string_view message) {
     emit(message, LogType::Exception);
+}
+
+void Debug::SetVerbose(bool verbose) {
+    state().verbose = verbose;
+}
+
+bool Debug::verbose() {
+    return state().verbose;
 }
 
 int Debug::AddLogCallback(Callback callback) {

@@ -1,6 +1,7 @@
 #include "platform/scene/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/GameObject.h"
 #include "platform/scene/Screen.h"
@@ -33,12 +34,17 @@ const std::vector<Camera*>& Camera::allCameras() {
     return registry();
 }
 
+void Camera::SetRect(const Vector4& rect) {
+    if (rect.z <= 0.0f || rect.w <= 0.0f) return;
+    rect_ = rect;
+}
+
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * rect_.z)));
 }
 
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * rect_.w)));
 }
 
 float Camera::aspect() const {
@@ -50,6 +56,8 @@ CameraProjection Camera::projection() const {
     p.fieldOfView = fieldOfView_;
     p.nearClipPlane = near_;
     p.farClipPlane = far_;
+    p.pixelX = std::round(static_cast<float>(Screen::width()) * rect_.x);
+    p.pixelY = std::round(static_cast<float>(Screen::height()) * rect_.y);
     p.pixelWidth = static_cast<float>(pixelWidth());
     p.pixelHeight = static_cast<float>(pixelHeight());
     p.position = transform()->position();

@@ -7,7 +7,8 @@
 #include "platform/scene/CameraProjection.h"
 #include "platform/scene/Ray.h"
 
-// A perspective camera looking along its object's +z, covering the whole Screen. Position and
+// A perspective camera looking along its object's +z onto its viewport, a part of the Screen
+// (normalised x, y, width, height from the bottom-left; the whole Screen by default). Position and
 // rotation come from its transform (scale is ignored). Defaults: vertical field of view 60
 // degrees, near plane 0.3, far plane 1000.
 class Camera final : public Behaviour {
@@ -30,6 +31,12 @@ public:
     const Color& backgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& color) { background_ = color; }
 
+    // The viewport as (x, y, width, height) in 0..1 of the Screen, from the bottom-left. A rect
+    // without area is ignored.
+    const Vector4& rect() const { return rect_; }
+    void SetRect(const Vector4& rect);
+
+    // The viewport's size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
@@ -57,4 +64,5 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.0f;
     Color background_{0.227f, 0.247f, 0.294f, 1.0f};
+    Vector4 rect_{0.0f, 0.0f, 1.0f, 1.0f};
 };

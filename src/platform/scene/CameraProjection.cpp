@@ -28,7 +28,8 @@ Vector3 CameraProjection::ViewportDirection(float vx, float vy) const {
 }
 
 Ray CameraProjection::ScreenPointToRay(const Vector2& screenPoint) const {
-    const Vector3 local = ViewportDirection(screenPoint.x / pixelWidth, screenPoint.y / pixelHeight);
+    const Vector3 local =
+        ViewportDirection((screenPoint.x - pixelX) / pixelWidth, (screenPoint.y - pixelY) / pixelHeight);
     const Vector3 direction = rotation * local;
     return Ray(position + direction * nearClipPlane, direction);
 }
@@ -50,10 +51,10 @@ Vector3 CameraProjection::ViewportToWorldPoint(const Vector3& viewportPoint) con
 
 Vector3 CameraProjection::WorldToScreenPoint(const Vector3& worldPoint) const {
     const Vector3 v = WorldToViewportPoint(worldPoint);
-    return Vector3(v.x * pixelWidth, v.y * pixelHeight, v.z);
+    return Vector3(pixelX + v.x * pixelWidth, pixelY + v.y * pixelHeight, v.z);
 }
 
 Vector3 CameraProjection::ScreenToWorldPoint(const Vector3& screenPoint) const {
-    return ViewportToWorldPoint(
-        Vector3(screenPoint.x / pixelWidth, screenPoint.y / pixelHeight, screenPoint.z));
+    return ViewportToWorldPoint(Vector3((screenPoint.x - pixelX) / pixelWidth,
+                                        (screenPoint.y - pixelY) / pixelHeight, screenPoint.z));
 }

@@ -25,6 +25,9 @@ public:
     static constexpr float kNoGridLine = -0.01f;
     // A skin-shader float: above 0.5, see-through texels show over a light and dark checkerboard.
     static constexpr const char* kCheckerProperty = "_Checker";
+    // A skin-shader float: above 0.5, every texel is drawn opaque (its alpha taken as 1), as the
+    // game draws the base layer; for the base layer of the preview models.
+    static constexpr const char* kOpaqueProperty = "_Opaque";
 
     explicit Material(ShaderKind shader = ShaderKind::Skin, std::string name = "");
 

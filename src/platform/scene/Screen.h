@@ -1,7 +1,7 @@
 #pragma once
 
 // The size of the window's drawing area in pixels, set by the window whenever it changes.
-// Cameras cover the whole area. Starts at the design resolution 720 x 1280.
+// A camera covers the part of it its viewport names. Starts at the design resolution 720 x 1280.
 class Screen {
 public:
     static int width();

@@ -40,6 +40,9 @@ public:
 
     // Size of the UI root at position (0, 0).
     void MakeFullScreen();
+    // A dialog window (its root declares `uiDialog: true`, as every CardDialog does): a card over
+    // a dimmed backdrop, under which the screen it opened from stays drawn.
+    bool isDialog() const;
 
     // The runtime object that carries this window's behaviours, made on first use and named
     // like the component: window->gameObject()->AddComponent<SomeLogic>().

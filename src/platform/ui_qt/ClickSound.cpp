@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QStringList>
 #include <QUrl>
 #include <QtEndian>
 #include <cmath>
 #include <numbers>
 
+#include "platform/runtime/Debug.h"
 #include "platform/ui/UIConfig.h"
 
 namespace {
@@ -33,6 +35,24 @@ struct ClickState {
 ClickState& state() {
     static ClickState s;
     return s;
+}
+
+// Qt's messages while the audio back-end starts, held back: a missing sound server is no news
+// worth several lines at every start.
+QStringList* gHeldMessages = nullptr;
+void holdMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (gHeldMessages) gHeldMessages->append(text);
+}
+
+template <class Probe>
+QStringList quietly(Probe&& probe) {
+    QStringList held;
+    gHeldMessages = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    probe();
+    qInstallMessageHandler(previous);
+    gHeldMessages = nullptr;
+    return held;
 }
 }  // namespace
 
@@ -92,14 +112,25 @@ bool ClickSound::EnsureEffect() {
     if (effect_) return true;
     if (triedDevice_) return false;
     triedDevice_ = true;
-    if (QMediaDevices::audioOutputs().isEmpty()) return false;
-    file_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quillmar-click-XXXXXX.wav"));
-    if (!file_->open()) return false;
-    file_->write(SynthesizeClickWav());
-    file_->flush();
-    effect_ = new QSoundEffect(this);
-    effect_->setSource(QUrl::fromLocalFile(file_->fileName()));
-    return true;
+    bool outputs = false;
+    const QStringList held = quietly([&] {
+        outputs = !QMediaDevices::audioOutputs().isEmpty();
+        if (!outputs) return;
+        file_ =
+            std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quillmar-click-XXXXXX.wav"));
+        if (!file_->open()) return;
+        file_->write(SynthesizeClickWav());
+        file_->flush();
+        effect_ = new QSoundEffect(this);
+        effect_->setSource(QUrl::fromLocalFile(file_->fileName()));
+    });
+    // One line instead of the back-end's own.
+    if (!outputs)
+        Debug::Log("Sound: no audio output, the button clicks stay silent");
+    else if (!held.isEmpty())
+        Debug::Log("Sound: the audio output reported a problem (" + held.first().toStdString() +
+                   "); the button clicks may stay silent");
+    return effect_ != nullptr;
 }
 
 void ClickSound::click() {

@@ -6,8 +6,22 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
+// Our icons are drawn on a 48-unit canvas with 2-unit strokes.
+constexpr double kCanvasUnits = 48.0;
+constexpr double kStroke = 2.0;
+const QByteArray kStrokeAttribute = QByteArrayLiteral("stroke-width=\"2\"");
+
+// The stroke of an icon drawn at `size` pixels: 2 units, and never thinner than one pixel, so an
+// icon shown small keeps every stroke.
+QByteArray strokeAttribute(QSize size) {
+    const double pixelsPerUnit = std::min(size.width(), size.height()) / kCanvasUnits;
+    const double units = std::max(kStroke, 1.0 / std::max(pixelsPerUnit, 1e-6));
+    return QByteArrayLiteral("stroke-width=\"") + QByteArray::number(units, 'f', 3) + '"';
+}
+
 // The transparency checkerboard inside a circle (round swatches): eight cells across.
 QImage roundChecker(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -48,6 +62,7 @@ QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& r
     if (!file.open(QIODevice::ReadOnly)) return image;
     QByteArray svg = file.readAll();
     svg.replace("#FFFFFF", color.toLatin1());
+    svg.replace(kStrokeAttribute, strokeAttribute(target));
     QSvgRenderer renderer(svg);
     QPainter painter(&image);
     renderer.render(&painter);

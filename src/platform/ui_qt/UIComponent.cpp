@@ -10,12 +10,12 @@
 #include "platform/ui/UIGraph.h"
 #include "platform/ui/UIList.h"
 #include "platform/ui/UILoader.h"
-#include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextInput.h"
 #include "platform/ui/UITransition.h"
+#include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui_qt/UITransitionImpl.h"
 #include "platform/ui_qt/UiQml.h"
 
@@ -125,6 +125,10 @@ UITransition* UIComponent::GetTransition(const std::string& name) {
 void UIComponent::MakeFullScreen() {
     SetXY(0, 0);
     SetSize(UIRoot::inst().width(), UIRoot::inst().height());
+}
+
+bool UIComponent::isDialog() const {
+    return impl().item && impl().item->property("uiDialog").toBool();
 }
 
 GameObject* UIComponent::gameObject() {

@@ -107,8 +107,11 @@ bool UiStage::IsInteractiveAt(QPointF windowPos) const {
     if (window_) {
         for (QQuickItem* top : window_->contentItem()->childItems()) {
             if (top == root_ || !top->inherits("QQuickOverlay") || !top->isVisible()) continue;
-            for (QQuickItem* popup : top->childItems())
+            for (QQuickItem* popup : top->childItems()) {
+                // A tooltip only tells; the press under it belongs to what lies below.
+                if (popup->parent() && popup->parent()->inherits("QQuickToolTip")) continue;
                 if (interactiveAt(popup, windowPos)) return true;
+            }
         }
     }
     for (int i = static_cast<int>(UILayer::ColorSelector); i >= 0; --i)
