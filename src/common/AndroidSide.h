@@ -2,7 +2,8 @@
 
 #include <string>
 
-// The calls made to the device side. None returns a value; the caller goes on at once. The desktop
+// The calls made to the device side. None returns a value (only hasVibrator answers what the
+// device offers); the caller goes on at once. The desktop
 // stand-ins that need a window implement this in the window layer; LoggingAndroidSide is the
 // default.
 class AndroidSide {
@@ -17,6 +18,8 @@ public:
     virtual void openGallery() = 0;
     // One short vibration.
     virtual void vibration() = 0;
+    // Whether the device can vibrate at all (a phone can; a desktop cannot).
+    virtual bool hasVibrator() const { return true; }
     // The scene preview of the last written "male" or "female" character file.
     virtual void starGame(const std::string& model) = 0;
     // The message is shown or recorded on the device side.

@@ -3,7 +3,7 @@
 #include "platform/runtime/Debug.h"
 
 void LoggingAndroidSide::record(std::string line) {
-    Debug::Log("Device call: " + line);
+    Debug::LogDebug("Device call: " + line);
     calls_.push_back(std::move(line));
     if (calls_.size() > MAX_KEPT) calls_.pop_front();
 }

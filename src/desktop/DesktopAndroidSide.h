@@ -28,6 +28,8 @@ public:
     void share() override;
     void openGallery() override;
     void starGame(const std::string& model) override;
+    // A desktop has no vibration: the call stays a log line and the settings show no switch.
+    bool hasVibrator() const override { return false; }
 
     // Runs after a picked photo was delivered (the frame loop wakes up on it).
     void SetAfterDelivery(std::function<void()> callback) { afterDelivery_ = std::move(callback); }

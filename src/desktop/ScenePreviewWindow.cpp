@@ -242,8 +242,9 @@ void ScenePreviewWindow::BuildList(DrawList& list, TextureUploadCache& textures)
             list.indices.push_back(base + static_cast<std::uint32_t>(index));
         item.indexCount = static_cast<std::uint32_t>(part.mesh.triangles.size());
         item.texture = texture;
-        // The overlay blends over the base; the base shows its texels as they are.
-        item.translucent = part.cloth || (texture >= 0 && list.textures[texture].translucent);
+        // The base is drawn opaque, as the game draws it; the overlay blends over it.
+        item.opaque = !part.cloth;
+        item.translucent = part.cloth;
         list.items.push_back(item);
     }
     list.OrderForBlending();

@@ -55,3 +55,16 @@ void PlaneDrawBuilder::Place(const PlaneDrawObjects& objects, const Vector3& pla
         }
     }
 }
+
+void PlaneDrawBuilder::SetClothLift(const PlaneDrawObjects& objects, float lift) {
+    if (!objects.PixelClothParent) return;
+    const auto lifted = [lift](GameObject* go) {
+        if (!go) return;
+        Vector3 at = go->transform()->localPosition();
+        at.z = -lift;
+        go->transform()->SetLocalPosition(at);
+    };
+    lifted(objects.PixelClothParent);
+    for (const auto* frames : {&objects.DashLines, &objects.RedBoxes})
+        for (GameObject* frame : *frames) lifted(frame);
+}

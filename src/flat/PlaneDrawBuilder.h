@@ -45,4 +45,7 @@ public:
     // the root is at rest (no pan, no zoom).
     static void Place(const PlaneDrawObjects& objects, const Vector3& planeCenter,
                       const Vector3& clothCenter);
+    // How far the overlay layer and the frames lie in front of the base layer, in the root's
+    // units (the anchor's scale applies).
+    static void SetClothLift(const PlaneDrawObjects& objects, float lift);
 };

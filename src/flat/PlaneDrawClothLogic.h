@@ -2,11 +2,11 @@
 
 #include "flat/PlaneDrawView.h"
 
-// The flat view of the overlay layer, on the scene object "PixelClothParent", one unit nearer the
-// camera than the base view: face rectangles from the overlay table, cells of pitch 0.206 (the
-// grid is 3 % larger and covers the base grid), the eraser paints transparent black, its grid
-// lines show over transparent cells too, and a red box frames the grid while the overlay is
-// painted.
+// The flat view of the overlay layer, on the scene object "PixelClothParent", in the base view's
+// plane and drawn after it: face rectangles from the overlay table, cells of the base's pitch 0.2,
+// so each overlay cell and its grid lines lie exactly on the base cell of the same texel, the
+// eraser paints transparent black, its grid lines show over transparent cells too, and a red box
+// frames the grid while the overlay is painted.
 //
 // Beside the gesture recogniser it takes the drags of a swipe over the flat editor's main panel,
 // which the flat editor's screen recognises and hands on: each move paints as a drag, the end of
@@ -14,8 +14,7 @@
 // is closed, a stroke is closed once no pointer is held (the touch count is not 1).
 class PlaneDrawClothLogic : public PlaneDrawView {
 public:
-    static constexpr PlaneDrawLayer kLayer{false, 0.206f, Color{0.0f, 0.0f, 0.0f, 0.0f}, 12, false,
-                                           true,  true};
+    static constexpr PlaneDrawLayer kLayer{false, 0.2f, Color{0.0f, 0.0f, 0.0f, 0.0f}, 12, false, true, true};
 
     GameObject* RedBox400_400 = nullptr;
     GameObject* RedBox150_200 = nullptr;

@@ -43,9 +43,10 @@ public:
     static constexpr Color kDashColor{1.0f, 1.0f, 1.0f, 0.7f};
     static constexpr Color kRedBoxColor{1.0f, 0.353f, 0.373f, 1.0f};
 
-    // World size of one texel of a 64-pixel skin in the overlay grid at its starting zoom
-    // (pitch 0.206 times scale 2.4; a 128-pixel skin has half the pitch at half the scale).
-    static constexpr float kTexelSize = 0.206f * 2.4f;
+    // World size of one texel of a 64-pixel skin in the grid at its starting zoom (pitch 0.2 times
+    // scale 2.4; a 128-pixel skin has half the pitch at half the scale), before the flat layout's
+    // fit to its place on the screen.
+    static constexpr float kTexelSize = 0.2f * 2.4f;
     // Gaps between the overlay grid's edge and a frame's inner edge (the red box lies outside the
     // dashed outline, so both show while the overlay is painted), and the line widths.
     static constexpr float kRedBoxWidth = 0.06f;
@@ -53,6 +54,10 @@ public:
     static constexpr float kDashMargin = 0.06f;
     static constexpr float kRedBoxMargin = kDashMargin + kDashWidth + 0.06f;
     static constexpr float Margin(Kind kind) { return kind == Kind::DashLine ? kDashMargin : kRedBoxMargin; }
+    // Across a frame's outer edges, for a face `texels` long on that side: what must fit on screen.
+    static constexpr float OuterExtent(int texels) {
+        return static_cast<float>(texels) * kTexelSize + 2.0f * (kRedBoxMargin + kRedBoxWidth);
+    }
     static constexpr float kDashLength = 0.18f;
     static constexpr float kDashGap = 0.12f;
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "common/Config.h"
 #include "flat/PlaneDrawClothLogic.h"
 #include "flat/PlaneDrawLogic.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
-#include "common/Config.h"
 
 namespace {
 
@@ -88,6 +88,16 @@ void PlaneDrawLayers::lastStep() {
 
 void PlaneDrawLayers::nextStep() {
     paintedView()->nextStep();
+}
+
+bool PlaneDrawLayers::canUndo() const {
+    const PlaneDrawView* view = paintedView();
+    return view && view->canUndo();
+}
+
+bool PlaneDrawLayers::canRedo() const {
+    const PlaneDrawView* view = paintedView();
+    return view && view->canRedo();
 }
 
 void PlaneDrawLayers::updateFrames(bool windowOpen) {

@@ -50,6 +50,8 @@ public:
     // Undo and redo on the layer being painted.
     void lastStep();
     void nextStep();
+    bool canUndo() const;
+    bool canRedo() const;
     // The frames of one frame: with a window open none; otherwise the dashed outline always and
     // the red box while the overlay is painted.
     void updateFrames(bool windowOpen);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "engine/SkinMirror.h"
 #include "flat/PlaneDrawHost.h"
 #include "platform/input/Input.h"
@@ -13,8 +15,6 @@
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Physics.h"
 #include "platform/texture/Texture2D.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 
 namespace {
 
@@ -163,14 +163,19 @@ PlaneDrawCell* PlaneDrawView::touchedCell() {
     if (!Physics::Raycast(mainCamera->ScreenPointToRay(Vector2(Input::mousePosition())), pointerHit))
         return nullptr;
     if (Input::touchCount() < 1) return nullptr;
-    if (!Physics::Raycast(mainCamera->ScreenPointToRay(Input::GetTouch(0).position), hit)) return nullptr;
-    GameObject* go = hit.gameObject;
-    if (!go || !go->CompareTag(PlaneDrawGrid::kPixelTag)) return nullptr;
-    // Only this view's own cells: a cell of the other layer shows another face table's texel.
-    if (go != grid_.gridObject()) return nullptr;
-    const auto* renderer = go->GetComponent<MeshRenderer>();
-    if (!renderer || !renderer->material() || !dynamic_cast<const MeshCollider*>(hit.collider))
+    const Ray ray = mainCamera->ScreenPointToRay(Input::GetTouch(0).position);
+    // The nearest object under the finger must be a cell; both layers lie in one plane, so the
+    // hit that names the cell is this view's own grid's.
+    RaycastHit nearest;
+    if (!Physics::Raycast(ray, nearest) || !nearest.gameObject ||
+        !nearest.gameObject->CompareTag(PlaneDrawGrid::kPixelTag))
         return nullptr;
+    GameObject* go = grid_.gridObject();
+    const auto* collider = go ? go->GetComponent<MeshCollider>() : nullptr;
+    if (!collider || !collider->enabled() || !go->activeInHierarchy()) return nullptr;
+    if (!collider->Raycast(ray, hit, Physics::kInfinity)) return nullptr;
+    const auto* renderer = go->GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->material()) return nullptr;
     return grid_.cellAt(hit.textureCoord);
 }
 
@@ -262,6 +267,15 @@ void PlaneDrawView::nextStep() {
     replayCells(lastStepStack.back(), false);
     refreshPreview();
     if (skinTools) skinTools->nextStep();
+}
+
+bool PlaneDrawView::canUndo() const {
+    if (!lastStepStack.empty()) return true;
+    return layer_.engineUndoWhenEmpty && skinTools && skinTools->undoCount() > 0;
+}
+
+bool PlaneDrawView::canRedo() const {
+    return !nextStepStack.empty();
 }
 
 void PlaneDrawView::refreshMeshState() {

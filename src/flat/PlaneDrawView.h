@@ -75,6 +75,10 @@ public:
     void saveOperationToStack();
     void lastStep();
     void nextStep();
+    // Whether undo or redo would change anything: a step of the view's history, or for undo one
+    // of the engine's where the layer undoes that too.
+    bool canUndo() const;
+    bool canRedo() const;
     // Colours one cell and its texel; isBackOrNext replays without recording or mirroring.
     void setColor(PlaneDrawCell* cell, const Color& color, bool isBackOrNext);
     // The 3 x 3 (is9Pixels) or 2 x 2 block at a cell, clipped to the grid.

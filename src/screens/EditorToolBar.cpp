@@ -160,6 +160,7 @@ void EditorToolBar::bindClicks() {
 }
 
 void EditorToolBar::readToolBar() {
+    showHistoryButtons();
     if (btnFillColor) *tools_.fillColor = btnFillColor->selected();
     if (btnGetColor) *tools_.getColor = btnGetColor->selected();
     for (const SizeBar& bar : kSizeBars) {
@@ -168,6 +169,33 @@ void EditorToolBar::readToolBar() {
         if (!one || !four) continue;
         *(tools_.*bar.size) = one->selected() ? 1 : four->selected() ? 4 : 9;
     }
+}
+
+void EditorToolBar::showHistoryButtons() {
+    const auto show = [](UIButton* button, bool enabled) {
+        if (button && button->enabled() != enabled) button->SetEnabled(enabled);
+    };
+    show(btnBack, screen_.canUndo());
+    show(btnNext, screen_.canRedo());
+}
+
+bool EditorToolBar::sizeBarOpen() const {
+    for (const ToolRow& row : kTools) {
+        const UIController* col = this->*row.col;
+        if (*(tools_.*row.flag) && col && col->selectedIndex() == 1) return true;
+    }
+    return false;
+}
+
+bool EditorToolBar::closeSizeBar() {
+    bool closed = false;
+    for (const ToolRow& row : kTools) {
+        UIController* col = this->*row.col;
+        if (!col || col->selectedIndex() != 1) continue;
+        col->SetSelectedIndex(0);
+        closed = true;
+    }
+    return closed;
 }
 
 void EditorToolBar::updateDrawSelected(bool on) {
@@ -272,11 +300,27 @@ void EditorToolBar::pickTool(bool draw, bool mosaic, bool clear) {
     selectTools(draw, mosaic, clear);
     saveEditingFile();
 }
+void EditorToolBar::pressDrawingTool(int tool) {
+    const ToolRow& row = kTools[tool];
+    UIController* col = this->*row.col;
+    if (!*(tools_.*row.flag) || !col) {
+        pickTool(tool == kDraw, tool == kMosaic, tool == kClear);
+        return;
+    }
+    // The tool was selected already: the press only opens or closes its size bar.
+    if (col->selectedIndex() == 1) {
+        col->SetSelectedIndex(0);
+    } else {
+        col->SetSelectedIndex(1);
+        if (UITransition* in = this->*row.trans) in->Play();
+    }
+    saveEditingFile();
+}
 void EditorToolBar::onDraw() {
-    pickTool(true, false, false);
+    pressDrawingTool(kDraw);
 }
 void EditorToolBar::onMosaicDraw() {
-    pickTool(false, true, false);
+    pressDrawingTool(kMosaic);
 }
 void EditorToolBar::onFillColor() {
     pickTool(false, false, false);
@@ -285,7 +329,7 @@ void EditorToolBar::onGetColor() {
     pickTool(false, false, false);
 }
 void EditorToolBar::onClearColor() {
-    pickTool(false, false, true);
+    pressDrawingTool(kClear);
 }
 
 void EditorToolBar::onSaveSkin() {
@@ -303,11 +347,14 @@ void EditorToolBar::onSkinMarket() {
     loadSceneIfBuilt(Config::SCENE_SKIN_MARKET);
 }
 
+// Both buttons show the history's new state at once, before the next frame.
 void EditorToolBar::onBack() {
     screen_.undo();
+    showHistoryButtons();
 }
 void EditorToolBar::onNext() {
     screen_.redo();
+    showHistoryButtons();
 }
 
 void EditorToolBar::onShare() {

@@ -65,6 +65,9 @@ public:
         virtual void paintWith(const Color& color) = 0;
         virtual void undo() = 0;
         virtual void redo() = 0;
+        // Whether the screen's history has a step to undo or to redo.
+        virtual bool canUndo() const = 0;
+        virtual bool canRedo() const = 0;
         // After the layer switch changed the layer flag: shows the layers as the flag says.
         virtual void showLayers() = 0;
     };
@@ -135,8 +138,14 @@ public:
     void bindClicks();
     const ScreenSettings& settings() const { return settings_; }
 
-    // Each frame: the fill and picker states and the three size bars into the Config fields.
+    // Each frame: the fill and picker states and the three size bars into the Config fields, and
+    // undo and redo enabled exactly when the screen's history has a step that way.
     void readToolBar();
+    void showHistoryButtons();
+    // The size bar of the selected drawing tool is open.
+    bool sizeBarOpen() const;
+    // Closes the open size bar; the tool stays selected. False when none was open.
+    bool closeSizeBar();
     void updateDrawSelected(bool on);
     void updateMosaicDrawSelected(bool on);
     void updateClearSelected(bool on);
@@ -184,6 +193,8 @@ public:
 private:
     void switchTool(int tool, bool on);
     void pickTool(bool draw, bool mosaic, bool clear);
+    // A press on a drawing tool: a second press on the selected one opens or closes its size bar.
+    void pressDrawingTool(int tool);
 
     Screen& screen_;
     ToolSettings tools_;

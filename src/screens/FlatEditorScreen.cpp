@@ -1,11 +1,14 @@
 #include "screens/FlatEditorScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "common/CommonUtils.h"
 #include "common/Config.h"
 #include "flat/PlaneDrawClothLogic.h"
+#include "flat/PlaneDrawFrames.h"
 #include "flat/PlaneModuleRefreshLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
@@ -79,6 +82,7 @@ struct AnchorRow {
     UIObject* Self::*field;
 };
 constexpr AnchorRow kAnchors[] = {
+    {"editArea", &Self::editArea},
     {"anchorPlane", &Self::anchorPlane},
     {"anchorPreview", &Self::anchorPreview},
     {"anchorMaskTop", &Self::anchorMaskTop},
@@ -88,24 +92,61 @@ constexpr AnchorRow kAnchors[] = {
     {"anchorMaskMosaicDraw", &Self::anchorMaskMosaicDraw},
 };
 
-// Depths (distance from the camera) of the flat layout's base layer, overlay layer and the live
-// preview, which lies in front of the overlay layer. The overlay lies just in front of the base:
-// under the perspective camera a layer one unit nearer would look 1.1 times larger, and its cells
-// would no longer cover the base cells they belong to.
+// Depths (distance from the camera) of the flat layout and of the live preview, which lies in
+// front of it. The overlay layer lies a hair in front of the base (it wins the depth test), so
+// close that under the perspective camera its cells and grid lines fall on the base's to a
+// fraction of a pixel.
 constexpr float kPlaneDepth = 10.0f;
-constexpr float kClothDepth = 9.95f;
+constexpr float kClothGap = 0.001f;
 constexpr float kPreviewDepth = 8.0f;
 
-// The world point at `depth` under the middle of a panel element, through the main camera.
-std::optional<Vector3> panelToWorld(const UIObject* element, float depth) {
+// The grid at rest is fitted so the largest face (8 x 12 texels of a 64-pixel skin, the same on a
+// 128-pixel one) with its red box fills this much of the grid area.
+constexpr int kFitColumns = 8;
+constexpr int kFitRows = 12;
+constexpr float kFitFill = 0.96f;
+// The live preview turns a part to any side: it fits its place whichever way it turns when the
+// diagonal of the largest part (the body with its overlay, 8.6 x 12.6 x 4.6 texels) does, in the
+// preview's model units (32 texels each), with room for the near side looking larger.
+constexpr float kPreviewExtent = 16.2f / 32.0f;
+constexpr float kPreviewFill = 0.9f;
+
+// The world point at `depth` under a point of the UI root (design pixels, y down), through the
+// main camera.
+std::optional<Vector3> rootPointToWorld(float x, float y, float depth) {
     Camera* camera = Camera::main();
     const UIRoot& root = UIRoot::inst();
-    if (!element || !camera || root.width() <= 0.0f || root.height() <= 0.0f) return std::nullopt;
-    const float cx = element->rootX() + element->width() / 2.0f;
-    const float cy = element->rootY() + element->height() / 2.0f;
-    const float sx = cx / root.width() * static_cast<float>(Screen::width());
-    const float sy = static_cast<float>(Screen::height()) * (1.0f - cy / root.height());
+    if (!camera || root.width() <= 0.0f || root.height() <= 0.0f) return std::nullopt;
+    const float sx = x / root.width() * static_cast<float>(Screen::width());
+    const float sy = static_cast<float>(Screen::height()) * (1.0f - y / root.height());
     return camera->ScreenToWorldPoint(Vector3(sx, sy, depth));
+}
+
+// The world point at `depth` under the middle of a panel element.
+std::optional<Vector3> panelToWorld(const UIObject* element, float depth) {
+    if (!element) return std::nullopt;
+    return rootPointToWorld(element->rootX() + element->width() / 2.0f,
+                            element->rootY() + element->height() / 2.0f, depth);
+}
+
+// The world extent (width, height) and centre of a panel element at `depth`.
+struct WorldRect {
+    Vector3 centre;
+    float width;
+    float height;
+};
+std::optional<WorldRect> panelRectToWorld(const UIObject* element, float depth) {
+    if (!element || element->width() <= 0.0f || element->height() <= 0.0f) return std::nullopt;
+    const auto topLeft = rootPointToWorld(element->rootX(), element->rootY(), depth);
+    const auto bottomRight =
+        rootPointToWorld(element->rootX() + element->width(), element->rootY() + element->height(), depth);
+    if (!topLeft || !bottomRight) return std::nullopt;
+    return WorldRect{(*topLeft + *bottomRight) * 0.5f, std::abs(bottomRight->x - topLeft->x),
+                     std::abs(topLeft->y - bottomRight->y)};
+}
+
+bool differs(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b) > 1e-4f;
 }
 }  // namespace
 
@@ -190,11 +231,9 @@ void FlatEditorScreen::bindClicks() {
 void FlatEditorScreen::placeFlatObjects() {
     if (!mainActivity) return;
     if (auto preview = panelToWorld(anchorPreview, kPreviewDepth)) Config::refreshModulePosition = *preview;
-    auto base = panelToWorld(anchorPlane, kPlaneDepth);
-    auto cloth = panelToWorld(anchorPlane, kClothDepth);
-    if (base && cloth) {
+    if (auto base = panelToWorld(anchorPlane, kPlaneDepth)) {
         Config::PlaneCenterPosition = Vector3(base->x, base->y, kPlaneDepth);
-        Config::PlaneClothCenterPosition = Vector3(cloth->x, cloth->y, kClothDepth);
+        Config::PlaneClothCenterPosition = Vector3(base->x, base->y, kPlaneDepth - kClothGap);
         if (flatObjects)
             PlaneDrawBuilder::Place(*flatObjects, Config::PlaneCenterPosition,
                                     Config::PlaneClothCenterPosition);
@@ -240,8 +279,44 @@ void FlatEditorScreen::showFlatLayout(bool shown) {
     setActive(pixelParent(), shown);
     setActive(pixelClothParent(), shown && !Config::IS_DRAW_SKIN_PLANE);
     if (shown && mainActivity) mainActivity->SetVisible(true);
+    if (shown) fitFlatLayout();
     if (planeLayers) planeLayers->updateFrames(!shown);
     planeModules.Update(shown);
+}
+
+void FlatEditorScreen::fitFlatLayout() {
+    if (!mainActivity) return;
+    fitLivePreview();
+    if (!flatObjects || !flatObjects->anchor) return;
+    const auto area = panelRectToWorld(anchorPlane, kPlaneDepth);
+    if (!area) return;
+    const float fit = kFitFill * std::min(area->width / PlaneDrawFrames::OuterExtent(kFitColumns),
+                                          area->height / PlaneDrawFrames::OuterExtent(kFitRows));
+    if (!(fit > 0.0f)) return;
+    Transform* anchor = flatObjects->anchor->transform();
+    const Vector3 centre(area->centre.x, area->centre.y, kPlaneDepth);
+    if (differs(anchor->position(), centre)) anchor->SetPosition(centre);
+    if (std::abs(anchor->localScale().x - fit) > 1e-5f) {
+        anchor->SetLocalScale(Vector3(fit));
+        // The overlay's gap in front of the base stays the same in the world whatever the fit.
+        PlaneDrawBuilder::SetClothLift(*flatObjects, kClothGap / fit);
+    }
+    Config::PlaneCenterPosition = centre;
+    Config::PlaneClothCenterPosition = centre - Vector3(0.0f, 0.0f, kClothGap);
+}
+
+void FlatEditorScreen::fitLivePreview() {
+    const auto box = panelRectToWorld(anchorPreview, kPreviewDepth);
+    PlaneModuleRefreshLogic* preview = planeModules.currentLivePreview();
+    if (!box || !preview) return;
+    const float scale = kPreviewFill * std::min(box->width, box->height) / kPreviewExtent;
+    const bool moved = differs(Config::refreshModulePosition, box->centre);
+    const bool resized = std::abs(preview->transform()->localScale().x - scale) > 1e-5f;
+    if (!moved && !resized) return;
+    Config::refreshModulePosition = box->centre;
+    for (GameObject* live : {planeModules.PlayerPlaneRefresh, planeModules.PlayerAlexPlaneRefresh})
+        if (live) live->transform()->SetLocalScale(Vector3(scale));
+    preview->RefreshModulePartShowOrHide();
 }
 
 void FlatEditorScreen::hideOrShowMainActivity(bool isShow) {
@@ -301,6 +376,14 @@ void FlatEditorScreen::undo() {
 
 void FlatEditorScreen::redo() {
     if (planeLayers) planeLayers->nextStep();
+}
+
+bool FlatEditorScreen::canUndo() const {
+    return planeLayers && planeLayers->canUndo();
+}
+
+bool FlatEditorScreen::canRedo() const {
+    return planeLayers && planeLayers->canRedo();
 }
 
 void FlatEditorScreen::showLayers() {
@@ -377,8 +460,8 @@ void FlatEditorScreen::onSkinScenes() {
     if (!texture) return;
     Config::CURRENT_PLANE_SKIN = texture;
     toolBar.saveEditingFile();
+    // Writing the scene picture starts the device side's preview of it, once.
     CommonUtils::saveTexture2DToMale(*texture, Config::IS_STEVE_SKIN);
-    CommonUtils::showPreviewSkin(Config::IS_STEVE_SKIN);
 }
 
 void FlatEditorScreen::onReset() {

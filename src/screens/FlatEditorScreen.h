@@ -75,6 +75,9 @@ public:
     UIButton* SurfaceRight = nullptr;
     UIButton* SurfaceTop = nullptr;
     UIButton* SurfaceBottom = nullptr;
+    // The panel's free middle (the camera's viewport while this screen shows), the part of it the
+    // grid fits at its rest zoom, and the live preview's place.
+    UIObject* editArea = nullptr;
     UIObject* anchorPlane = nullptr;
     UIObject* anchorPreview = nullptr;
     UIObject* anchorMaskTop = nullptr;
@@ -98,8 +101,12 @@ public:
     // The layers are there but no skin was loaded yet.
     bool needsSkin() const { return planeLayers && !planeLayers->getPlaneEditTexture2D(); }
     // Each frame: the flat layout, its masks, frames and live preview show while this screen is
-    // the one shown (no window open), and the main panel is made visible then.
+    // the one shown (no window open, or only dialogs over it), and the main panel is made visible
+    // then, with the grid fitted to its place and the live preview at its own.
     void showFlatLayout(bool shown);
+    // The grid at rest fills the panel's grid area (the largest face with its frame fits), and
+    // the live preview stands in its place at a size that fits it.
+    void fitFlatLayout();
     void hideOrShowMainActivity(bool isShow);
     GameObject* pixelParent() const { return flatObjects ? flatObjects->PixelParent : nullptr; }
     GameObject* pixelClothParent() const { return flatObjects ? flatObjects->PixelClothParent : nullptr; }
@@ -125,6 +132,8 @@ public:
     void paintWith(const Color& color) override;
     void undo() override;
     void redo() override;
+    bool canUndo() const override;
+    bool canRedo() const override;
     void showLayers() override;
 
     // A picked colour goes into the selected quick-colour slots and becomes the paint colour.
@@ -166,6 +175,7 @@ private:
     void bindMainPanel();
     void bindClicks();
     void placeFlatObjects();
+    void fitLivePreview();
 
     bool started_ = false;
 };

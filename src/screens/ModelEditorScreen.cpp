@@ -31,6 +31,7 @@ const UIBindingTable<ModelEditorScreen>& ModelEditorScreen::Bindings() {
     static const UIBindingTable<ModelEditorScreen> table = [] {
         UIBindingTable<ModelEditorScreen> t;
         for (const ButtonRow& b : kButtons) t.Add(b.name, b.field);
+        t.Add("editArea", &Self::editArea);
         return t;
     }();
     return table;
@@ -112,6 +113,16 @@ void ModelEditorScreen::redo() {
     if (EditableModelView* view = currentModel()) view->nextStep();
 }
 
+bool ModelEditorScreen::canUndo() const {
+    const EditableModelView* view = currentModel();
+    return view && view->canUndo();
+}
+
+bool ModelEditorScreen::canRedo() const {
+    const EditableModelView* view = currentModel();
+    return view && view->canRedo();
+}
+
 void ModelEditorScreen::showLayers() {
     refreshCurrentView();
     showCurrentLayers();
@@ -124,7 +135,8 @@ void ModelEditorScreen::onSkinScenes() {
     CommonUtils::resetPartSelected();
     Config::SCENES_SWITCH_MARK = bar.switchMark;
     if (texture) CommonUtils::saveTexture2DToMale(*texture, Config::IS_STEVE_SKIN);
-    mainControlLogic->HideAll();
+    // The preview opens as a window of its own over this one; the screen stays as it is behind
+    // it, with its history, until the user comes back.
     saveEditingFile();
 }
 

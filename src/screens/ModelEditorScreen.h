@@ -16,6 +16,7 @@ class GameObject;
 class ThreeDScreenHost;
 class UIButton;
 class UIComponent;
+class UIObject;
 
 // What the two 3D editor windows share: the editors' tool bar with five quick colours, the part
 // button, the scene preview and the view reset. Each window keeps its tool flags and sizes, its
@@ -37,6 +38,8 @@ public:
     UIButton* btnSelected = nullptr;
     UIButton* btnSkinScenes = nullptr;
     UIButton* btnResetRotate = nullptr;
+    // The window's free middle, where the model is drawn (the camera's viewport).
+    UIObject* editArea = nullptr;
 
     // Selects the brush unless the fill, the colour picker or the mosaic brush is selected.
     void linkColorBtnToDraw() override { toolBar.linkColorBtnToDraw(); }
@@ -57,6 +60,8 @@ public:
     void paintWith(const Color& color) override;
     void undo() override;
     void redo() override;
+    bool canUndo() const override;
+    bool canRedo() const override;
     void showLayers() override;
 
     // Click handlers of the window's own buttons, bound through its table with their guards.

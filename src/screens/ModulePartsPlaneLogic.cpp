@@ -75,6 +75,7 @@ void ModulePartsPlaneLogic::ResetSelected() {
 }
 
 void ModulePartsPlaneLogic::onOk() {
+    const int before = Config::CURRENT_SHOW_PLANE_PART;
     for (const auto& row : kParts) {
         UIButton* button = this->*row.field;
         if (button && button->selected()) Config::CURRENT_SHOW_PLANE_PART = row.part;
@@ -88,7 +89,10 @@ void ModulePartsPlaneLogic::onOk() {
         return;
     }
     PlanePartModuleView* partView = Config::IS_STEVE_SKIN ? SteveModuleDrawLogic : AlexModuleDrawLogic;
-    if (partView) partView->ModulePartDrawShowOrHide();
+    if (!partView) return;
+    // Another part is shown whole, at its rest view; the same part keeps the user's view.
+    if (Config::CURRENT_SHOW_PLANE_PART != before) partView->resetRotateZero();
+    partView->ModulePartDrawShowOrHide();
 }
 
 void ModulePartsPlaneLogic::hideWindow() {

@@ -9,6 +9,7 @@
 #include "platform/ui/UIRoot.h"
 #include "screens/FlatEditorScreen.h"
 #include "shell/ColorSelectorLogic.h"
+#include "shell/EditingFileSaver.h"
 #include "shell/EditorWindowBehaviours.h"
 #include "shell/MainControlLogic.h"
 #include "shell/TemplateSkinLoader.h"
@@ -72,6 +73,8 @@ MainControlLogic* EditorScene::Build() {
     // The controller wakes first: it loads the package the flat editor's screen makes its panel from.
     auto* control = controllerObject->AddComponent<MainControlLogic>();
     auto* flatScreen = controllerObject->AddComponent<FlatEditorScreen>();
+    // The skin being edited is written in the background of editing.
+    controllerObject->AddComponent<EditingFileSaver>();
     control->flatScreen = flatScreen;
     control->MainModule = steve;
     control->MainAlexModule = alex;

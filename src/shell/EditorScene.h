@@ -13,7 +13,8 @@ class MainControlLogic;
 // setting Config::SCENES_SWITCH_MARK to say which screen to open.
 //
 // Objects: the main camera (tagged "MainCamera"); the controller object "MainActivity" with
-// MainControlLogic and the flat editor's screen FlatEditorScreen (its main panel "h_Index" holds
+// MainControlLogic, the background writer of the editing file EditingFileSaver and the flat
+// editor's screen FlatEditorScreen (its main panel "h_Index" holds
 // the flat layout, its preview models and the masks over the panel's edges); the classic and slim
 // whole models "MainModule" and "MainAlexModule" with their MainModuleLogic views, each under a
 // parent object for pitch and position; the body-part models "StevePartModule" and

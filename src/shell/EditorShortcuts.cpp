@@ -1,10 +1,10 @@
 #include "shell/EditorShortcuts.h"
 
+#include "common/Config.h"
 #include "platform/input/InputFeed.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
-#include "common/Config.h"
 
 namespace {
 using Command = EditorShortcuts::Command;
@@ -119,6 +119,15 @@ std::string EditorShortcuts::SelectedTool(UIComponent& screen) {
     return {};
 }
 
+UIComponent* EditorShortcuts::EditorScreen() {
+    UIRoot& root = UIRoot::inst();
+    // The colour selector is a dialog over the screen.
+    if (shown(root.layerContent(UILayer::ColorSelector))) return nullptr;
+    if (UIComponent* top = root.topWindow()) return IsEditorScreen(top->name()) ? top : nullptr;
+    UIComponent* panel = root.layerContent(UILayer::MainPanel);
+    return shown(panel) ? panel : nullptr;
+}
+
 bool EditorShortcuts::CloseTopDialog() {
     UIRoot& root = UIRoot::inst();
     UIComponent* dialog = root.layerContent(UILayer::ColorSelector);
@@ -130,27 +139,39 @@ bool EditorShortcuts::CloseTopDialog() {
     return false;
 }
 
+bool EditorShortcuts::CloseSizeBar(UIComponent& screen) {
+    const std::string tool = SelectedTool(screen);
+    for (const ToolSizes& t : kToolSizes) {
+        if (t.tool != tool) continue;
+        // The bar is open while its buttons show; a second press on the tool closes it.
+        const UIButton* size = screen.GetButton(t.sizes[0]);
+        return size && size->visible() && Click(screen.GetButton(t.tool));
+    }
+    return false;
+}
+
 bool EditorShortcuts::HandleKey(const KeyEvent& key) {
     const Command command = CommandFor(key);
     if (command == Command::None) return false;
     if (key.repeat && !Repeats(command)) return false;
-    if (command == Command::Close) return CloseTopDialog();
-
-    UIRoot& root = UIRoot::inst();
-    // The colour selector is a dialog over the screen.
-    if (shown(root.layerContent(UILayer::ColorSelector))) return false;
-    UIComponent* screen = root.topWindow();
-    std::string name;
-    if (screen) {
-        name = screen->name();
-    } else {
-        screen = root.layerContent(UILayer::MainPanel);
-        if (!shown(screen)) return false;
-        name = kFlatScreen;
+    if (command == Command::Close) {
+        if (CloseTopDialog()) return true;
+        UIComponent* screen = EditorScreen();
+        return screen && CloseSizeBar(*screen);
     }
+
+    UIComponent* screen = EditorScreen();
+    if (!screen) return false;
+    const std::string name = screen == UIRoot::inst().topWindow() ? screen->name() : kFlatScreen;
     const std::string control = ControlFor(name, command, SelectedTool(*screen));
     if (control.empty()) return false;
-    return Click(screen->GetButton(control));
+    UIButton* button = screen->GetButton(control);
+    // A size key sets the size of the selected tool whether its size bar is open or closed.
+    if (sizeIndex(command) >= 0 && button && button->enabled()) {
+        button->FireClick();
+        return true;
+    }
+    return Click(button);
 }
 
 void EditorShortcuts::Install() {

@@ -13,10 +13,12 @@ class UIComponent;
 // duplicated here. The screen is the top window of the UI root, or the flat editor's main panel
 // when no window is shown. Keys do nothing while a window that is not an editor screen (or the
 // colour selector) is on top, except Escape, which clicks that window's close cross as the phone's
-// Back would. A key the screen has no visible, enabled button for does nothing.
+// Back would; on an editor screen Escape closes the open size bar (a second press on its tool).
+// A key the screen has no visible, enabled button for does nothing.
 //
 //   Ctrl+Z undo, Ctrl+Y and Ctrl+Shift+Z redo, B brush, M mosaic brush, E eraser, F fill,
-//   I colour picker, 1 / 2 / 3 the small, middle and large size of the selected drawing tool,
+//   I colour picker, 1 / 2 / 3 the small, middle and large size of the selected drawing tool
+//   (its size bar open or closed),
 //   L the base/overlay layer switch, Ctrl+S save.
 class EditorShortcuts {
 public:
@@ -60,6 +62,10 @@ public:
 
 private:
     static bool CloseTopDialog();
+    // The editor screen keys act on: the top window when it is one, else the flat editor's main
+    // panel when no window is shown; null otherwise and while the colour selector is open.
+    static UIComponent* EditorScreen();
+    static bool CloseSizeBar(UIComponent& screen);
     static std::string SelectedTool(UIComponent& screen);
     static bool Click(UIButton* button);
 };

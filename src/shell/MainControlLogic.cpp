@@ -12,6 +12,7 @@
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
+#include "screens/EditAreaCamera.h"
 #include "screens/FlatEditorScreen.h"
 #include "screens/ModulePartsPlaneLogic.h"
 #include "screens/ThreeDActivityLogic.h"
@@ -213,21 +214,37 @@ void MainControlLogic::Update() {
     pointAtCurrentModel();
 }
 
+UIComponent* MainControlLogic::screenWindow() const {
+    // Dialogs (a card over a dimmed backdrop) leave the screen they opened from drawn under them.
+    UIRoot& root = UIRoot::inst();
+    for (int k = root.numChildren() - 1; k >= 0; --k) {
+        UIComponent* window = root.GetChildAt(k);
+        if (!window->isDialog()) return window;
+    }
+    return nullptr;
+}
+
 void MainControlLogic::switchTopWindowObjects() {
     UIRoot& root = UIRoot::inst();
-    const UIComponent* top = root.topWindow();
-    if (top && MainModule) {
-        const bool shown = top == find(componentHashTable, Config::THREE_D_ACTIVITY).get();
+    const bool anyWindow = root.topWindow() != nullptr;
+    UIComponent* screen = screenWindow();
+    const UIComponent* threeD = find(componentHashTable, Config::THREE_D_ACTIVITY).get();
+    const UIComponent* part = find(componentHashTable, Config::THREE_D_PART_ACTIVITY).get();
+    if (anyWindow && MainModule) {
+        const bool shown = screen && screen == threeD;
         setActive(MainModule, shown && Config::IS_STEVE_SKIN);
         setActive(MainAlexModule, shown && !Config::IS_STEVE_SKIN);
     }
-    if (top && StevePartModule) {
-        const bool shown = top == find(componentHashTable, Config::THREE_D_PART_ACTIVITY).get();
+    if (anyWindow && StevePartModule) {
+        const bool shown = screen && screen == part;
         setActive(StevePartModule, shown && Config::IS_STEVE_SKIN);
         setActive(AlexPartModule, shown && !Config::IS_STEVE_SKIN);
     }
+    const bool flatShown = screen == nullptr;
+    // The camera draws into the free middle of the screen that shows; a window of another kind
+    // (the large preview) has the whole window.
+    EditAreaCamera::Apply(flatShown && flatScreen ? flatScreen->editArea : editAreaOf(screen));
     if (!flatScreen || !flatScreen->hasLayout()) return;
-    const bool flatShown = top == nullptr;
     // A scene that opened on a 3D screen gives the flat editor its skin when it first shows. That
     // screen may have taken every window off to leave for the scene preview, with the mark set
     // that brings it back: the mark stays.
@@ -242,6 +259,12 @@ void MainControlLogic::switchTopWindowObjects() {
     if (flatShown)
         for (GameObject* model : {MainModule, MainAlexModule, StevePartModule, AlexPartModule})
             setActive(model, false);
+}
+
+UIObject* MainControlLogic::editAreaOf(UIComponent* window) {
+    if (!window) return nullptr;
+    auto* screen = window->gameObject()->GetComponent<ModelEditorScreen>();
+    return screen ? screen->editArea : nullptr;
 }
 
 void MainControlLogic::pointAtCurrentModel() {
@@ -276,24 +299,23 @@ void MainControlLogic::openSwitchWindow(std::shared_ptr<Texture2D> texture, Swit
     SwitchEditModeLogic::Open(*this, std::move(texture), openFrom(from));
 }
 
-bool MainControlLogic::saveCurrentWork() {
+std::shared_ptr<Texture2D> MainControlLogic::currentWork() {
     // The topmost editor screen holds the skin being edited; with none on the root, the flat one.
-    std::shared_ptr<Texture2D> texture;
     UIRoot& root = UIRoot::inst();
-    for (int k = root.numChildren() - 1; k >= 0 && !texture; --k) {
+    for (int k = root.numChildren() - 1; k >= 0; --k) {
         UIComponent* window = root.GetChildAt(k);
-        if (window == getGComponentByName(Config::THREE_D_ACTIVITY).get()) {
-            if (auto* logic = window->gameObject()->GetComponent<ThreeDActivityLogic>())
-                texture = logic->get3DEditTexture2D();
-            break;
-        }
-        if (window == getGComponentByName(Config::THREE_D_PART_ACTIVITY).get()) {
-            if (auto* logic = window->gameObject()->GetComponent<ThreeDPartsActivityLogic>())
-                texture = logic->get3DEditTexture2D();
-            break;
-        }
+        const bool editor = window == getGComponentByName(Config::THREE_D_ACTIVITY).get() ||
+                            window == getGComponentByName(Config::THREE_D_PART_ACTIVITY).get();
+        if (!editor) continue;
+        auto* logic = window->gameObject()->GetComponent<ModelEditorScreen>();
+        if (auto texture = logic ? logic->get3DEditTexture2D() : nullptr) return texture;
+        break;
     }
-    if (!texture && flatScreen) texture = flatScreen->getPlaneEditTexture2D();
+    return flatScreen ? flatScreen->getPlaneEditTexture2D() : nullptr;
+}
+
+bool MainControlLogic::saveCurrentWork() {
+    auto texture = currentWork();
     if (!texture) return false;
     CommonUtils::saveEditingSkin(*texture);
     return true;

@@ -20,6 +20,7 @@ class GameObject;
 class MainModuleLogic;
 class PartModuleDrawLogic;
 class UIComponent;
+class UIObject;
 
 // The controller of the editor scene "SkinEdit", on the object named "MainActivity". It keeps the
 // scene's window registries, opens windows by name, opens the screen the scene-switch mark asks
@@ -95,6 +96,9 @@ public:
     void modulePartShowOrHide() override;
     // The switch window from an editor screen, on the skin it edits (written to the editing file).
     void openSwitchWindow(std::shared_ptr<Texture2D> texture, SwitchWindowHost::From from) override;
+    // The skin being edited: the one of the topmost editor screen, else the flat editor's; null
+    // before any skin is loaded.
+    std::shared_ptr<Texture2D> currentWork();
     // Writes the skin of the screen on top to the editing file; false when there is none.
     bool saveCurrentWork() override;
 
@@ -160,6 +164,11 @@ private:
     // IS_STEVE_SKIN to match.
     std::shared_ptr<Texture2D> startSkin();
     void switchTopWindowObjects();
+    // The window of the screen that shows: the top window that is no dialog, or null when only
+    // dialogs (or nothing) lie over the flat editor's main panel.
+    UIComponent* screenWindow() const;
+    // The free middle of a 3D editor window, or null for any other window.
+    static UIObject* editAreaOf(UIComponent* window);
     void pointAtCurrentModel();
 
     std::shared_ptr<UIComponent> loadingWindow_;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "common/AndroidBridge.h"
 #include "common/Config.h"
 #include "common/SettingsPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -98,6 +99,8 @@ void SettingLogic::Start() {
     refreshBtnState();
     for (const auto& row : kSwitches)
         if (UIButton* button = this->*row.button) button->SetSelected(*row.setting);
+    // A device without vibration shows no switch for it; the setting itself is kept as it is.
+    if (btnVibrate) btnVibrate->SetVisible(AndroidBridge::Side().hasVibrator());
 }
 
 void SettingLogic::lookUp() {

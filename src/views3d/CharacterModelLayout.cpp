@@ -22,13 +22,25 @@ constexpr std::array<SkinParts, 6> kLeftLeg{P::LEFT_LEG_LEFT, P::LEFT_LEG_FRONT,
 constexpr std::array<SkinParts, 6> kRightLeg{P::RIGHT_LEG_LEFT, P::RIGHT_LEG_FRONT, P::RIGHT_LEG_RIGHT,
                                              P::RIGHT_LEG_REAR, P::RIGHT_LEG_TOP,   P::RIGHT_LEG_BOTTOM};
 
+// The overlay boxes lie outside the base boxes by the game's margin (half a texel round the head,
+// a quarter round the rest). Where two of them meet they would share planes (the body's front
+// with an arm's, the two legs' fronts, the body's sides with the legs'), and the two would flicker
+// in turn there. So each overlay grows by its rank a hair more: the body's lies outside the arms',
+// the arms' outside the legs', the right leg's outside the left's, and one wins at every angle.
+constexpr float kHeadMargin = 0.5f;
+constexpr float kLimbMargin = 0.25f;
+constexpr float kRankStep = 0.02f;
+constexpr float grow(float margin, int rank) {
+    return margin + static_cast<float>(rank) * kRankStep;
+}
+
 // Feet at y = -9, hips at 3, neck at 15, crown at 23. The "left" parts are on the viewer's left when
 // facing the character, which is the character's right: +x.
 constexpr std::array<CharacterPartInfo, 6> makeParts(float armWidth) {
     const float armX = 4.0f + armWidth / 2.0f;
     return {{
-        {"Head", "Renderer08", "Renderer14", "BoxHead", kHead, {8, 8, 8}, {0, 19, 0}, 0.5f},
-        {"Body", "Renderer09", "Renderer15", "BoxBody", kBody, {8, 12, 4}, {0, 9, 0}, 0.25f},
+        {"Head", "Renderer08", "Renderer14", "BoxHead", kHead, {8, 8, 8}, {0, 19, 0}, grow(kHeadMargin, 0)},
+        {"Body", "Renderer09", "Renderer15", "BoxBody", kBody, {8, 12, 4}, {0, 9, 0}, grow(kLimbMargin, 3)},
         {"RightArm",
          "Renderer10",
          "Renderer16",
@@ -36,7 +48,7 @@ constexpr std::array<CharacterPartInfo, 6> makeParts(float armWidth) {
          kRightArm,
          {armWidth, 12, 4},
          {-armX, 9, 0},
-         0.25f},
+         grow(kLimbMargin, 2)},
         {"LeftArm",
          "Renderer11",
          "Renderer17",
@@ -44,9 +56,23 @@ constexpr std::array<CharacterPartInfo, 6> makeParts(float armWidth) {
          kLeftArm,
          {armWidth, 12, 4},
          {armX, 9, 0},
-         0.25f},
-        {"LeftLeg", "Renderer12", "Renderer18", "BoxLeftLeg", kLeftLeg, {4, 12, 4}, {2, -3, 0}, 0.25f},
-        {"RightLeg", "Renderer13", "Renderer19", "BoxRightLeg", kRightLeg, {4, 12, 4}, {-2, -3, 0}, 0.25f},
+         grow(kLimbMargin, 2)},
+        {"LeftLeg",
+         "Renderer12",
+         "Renderer18",
+         "BoxLeftLeg",
+         kLeftLeg,
+         {4, 12, 4},
+         {2, -3, 0},
+         grow(kLimbMargin, 0)},
+        {"RightLeg",
+         "Renderer13",
+         "Renderer19",
+         "BoxRightLeg",
+         kRightLeg,
+         {4, 12, 4},
+         {-2, -3, 0},
+         grow(kLimbMargin, 1)},
     }};
 }
 

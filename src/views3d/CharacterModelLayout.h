@@ -15,9 +15,11 @@ struct CharacterPartInfo {
     std::string_view boxName;    // "BoxHead" ...
     // The faces in CharacterBoxFace order: right side, front, left side, back, top, bottom.
     std::array<SkinParts, kCharacterBoxFaceCount> faces;
-    Vector3 sizeTexels;     // width (x), height (y), depth (z)
-    Vector3 centreTexels;   // in the model frame, texels
-    float clothGrowTexels;  // the overlay box is this much larger on every side
+    Vector3 sizeTexels;    // width (x), height (y), depth (z)
+    Vector3 centreTexels;  // in the model frame, texels
+    // The overlay box is this much larger on every side: the game's margin (0.5 texel for the
+    // head, 0.25 for the rest) and a hair more by the box's rank where overlays meet.
+    float clothGrowTexels;
 };
 // The type's former name, kept until every caller uses CharacterPartInfo.
 using CharacterPartSpec = CharacterPartInfo;

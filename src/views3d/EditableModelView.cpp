@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Config.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/scene/Camera.h"
@@ -9,7 +10,6 @@
 #include "platform/scene/MeshCollider.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Renderer.h"
-#include "common/Config.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/ModelPaintTool.h"
 
@@ -129,6 +129,14 @@ void EditableModelView::lastStep() {
 
 void EditableModelView::nextStep() {
     if (skinTools) skinTools->nextStep();
+}
+
+bool EditableModelView::canUndo() const {
+    return skinTools && skinTools->history().undoCount() > 0;
+}
+
+bool EditableModelView::canRedo() const {
+    return skinTools && skinTools->history().redoCount() > 0;
 }
 
 void EditableModelView::onEndLonePressed() {

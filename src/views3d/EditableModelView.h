@@ -44,6 +44,9 @@ public:
     void refreshMeshState();
     void lastStep();
     void nextStep();
+    // Whether the painting engine's history has a step to undo or to redo.
+    bool canUndo() const;
+    bool canRedo() const;
     void onEndLonePressed();
     void setPaintColor(const Color& color) { paintColor = color; }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "platform/input/Input.h"
 #include "platform/runtime/DOTween.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/MainModuleLogic.h"
 
@@ -39,6 +39,11 @@ constexpr std::array<PinchView, 3> kPinchViews = {{
 
 void GestureControlLogic::Start() {
     findHost();
+    // The touch that opened the scene (still down when it starts) only turns the view, so it
+    // paints nothing; a touch that begins after the scene started paints as any other.
+    IsRotate = false;
+    for (int k = 0; k < Input::touchCount(); ++k)
+        if (Input::GetTouch(k).phase != TouchPhase::Began) IsRotate = true;
 }
 
 void GestureControlLogic::findHost() {

@@ -47,6 +47,8 @@ public:
     double tapTimeExact = 0.0;  // tapTime at full precision, for the tap test
     float batDelta = 0.0f;
     float batTime = 0.3f;
+    // Rotating until the current one-finger touch ends. True from construction; at the start of
+    // the scene it stays true only for a touch that is already down then.
     bool IsRotate = true;
     bool isVibrate = true;
     bool isLongPressed = false;

@@ -3,11 +3,11 @@
 #include <array>
 #include <memory>
 
-#include "views3d/PlanePartModuleView.h"
 #include "platform/math/Color.h"
 #include "platform/math/MathTypes.h"
 #include "views3d/EditableModelView.h"
 #include "views3d/EditorViewHost.h"
+#include "views3d/PlanePartModuleView.h"
 
 // One body-part model of the editor scene (the Steve object "StevePartModule" or the Alex object
 // "AlexPartModule"): the skin being edited on the twelve part meshes, of which one body part is
@@ -64,7 +64,7 @@ public:
     // The resting pose when the window opens; resetRotateZero is the reset button's, which also
     // stops the running tweens and restores the grid.
     void resetRotate();
-    void resetRotateZero();
+    void resetRotateZero() override;
     void toBig();
     void toSmall();
 

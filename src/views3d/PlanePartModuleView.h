@@ -6,4 +6,7 @@ class PlanePartModuleView {
 public:
     virtual ~PlanePartModuleView() = default;
     virtual void ModulePartDrawShowOrHide() = 0;
+    // The model back at its resting turn and zoom (the reset button's pose), so a newly chosen
+    // part shows whole.
+    virtual void resetRotateZero() = 0;
 };

@@ -58,9 +58,23 @@ protected:
     std::shared_ptr<Texture2D> skin;
 };
 
-TEST_F(GestureControlTest, TheFirstTouchOnlyRotates) {
+// The touch that opened the scene is still down when the recogniser starts: it only turns, so
+// lifting it paints nothing. The first touch that begins after the start is a tap like any other.
+TEST_F(GestureControlTest, OnlyATouchAlreadyDownWhenTheSceneStartsOnlyRotates) {
+    Object::Destroy(gesture->gameObject());
+    InputFeed::BeginTouch(0, HeadFrontOnScreen());
+    Frame();
+    gesture = GameObject::Create("GestureControl")->AddComponent<GestureControlLogic>();
+    gesture->SteveDrawModule = model.root;
+    Frame();  // the new recogniser starts with the finger down
+    InputFeed::EndTouch(0, HeadFrontOnScreen());
+    Frame();
+    EXPECT_TRUE(ChangedTexels(*skin).empty()) << "the touch that opened the scene painted";
     Tap(HeadFrontOnScreen());
-    EXPECT_TRUE(ChangedTexels(*skin).empty());
+    EXPECT_EQ(ChangedTexels(*skin).size(), 1u) << "the first touch after the start paints";
+}
+
+TEST_F(GestureControlTest, TheFirstTapAfterTheSceneStartsPaints) {
     Tap(HeadFrontOnScreen());
     EXPECT_EQ(ChangedTexels(*skin).size(), 1u);
 }
@@ -178,7 +192,6 @@ TEST_F(GestureControlTest, ViewCodeFollowsTheTopWindow) {
 
 TEST_F(GestureControlTest, FlatLayoutTakesTapsAndStrokesButDoesNotRotate) {
     host->top = std::nullopt;
-    WarmUpTouch();
     Tap(Vector2(360.0f, 640.0f));
     EXPECT_EQ(host->planeTaps, 1);
 
@@ -198,7 +211,6 @@ TEST_F(GestureControlTest, FlatLayoutTakesTapsAndStrokesButDoesNotRotate) {
 
 TEST_F(GestureControlTest, PreviewTurnsButIsNeitherPaintedNorVibrated) {
     host->top = std::string(Config::SHOW_PLANE_MODULE);
-    WarmUpTouch();
     InputFeed::BeginTouch(0, HeadFrontOnScreen());
     Frame();
     Frames(20);
@@ -211,7 +223,6 @@ TEST_F(GestureControlTest, PreviewTurnsButIsNeitherPaintedNorVibrated) {
 
 TEST_F(GestureControlTest, VibrationFollowsTheSetting) {
     Config::IS_OPEN_VIBRATE = false;
-    WarmUpTouch();
     InputFeed::BeginTouch(0, HeadFrontOnScreen());
     Frame();
     Frames(20);
@@ -277,7 +288,6 @@ TEST_F(GestureControlTest, OneFrameMovementDecidesBetweenStrokeAndRotation) {
         bool rotates;
     };
     for (const Case& c : {Case{4.0f, false}, Case{6.0f, false}, Case{7.0f, true}, Case{12.0f, true}}) {
-        WarmUpTouch();
         auto fresh = BindSkin();
         const float yaw = Config::MODULE_ROTATE_VECTOR3.y;
         const Vector2 start = HeadFrontOnScreen() - Vector2(30.0f, 0.0f);
@@ -312,7 +322,6 @@ TEST_F(GestureControlTest, BodyPartViewIsPaintedThroughItsPainter) {
     CountingPartPainter part;
     host->partModule = &part;
     host->top = std::string(Config::THREE_D_PART_ACTIVITY);
-    WarmUpTouch();
     Tap(Vector2(360.0f, 640.0f));
     EXPECT_EQ(part.taps, 1);
     EXPECT_EQ(part.strokeFrames, 0);
@@ -330,7 +339,6 @@ TEST_F(GestureControlTest, BodyPartViewIsPaintedThroughItsPainter) {
 }
 
 TEST_F(GestureControlTest, ThreeFingersDoNothing) {
-    WarmUpTouch();
     const Vector3 rotation = Config::MODULE_ROTATE_VECTOR3;
     for (int finger = 0; finger < 3; ++finger) {
         InputFeed::BeginTouch(finger, Vector2(200.0f + 100.0f * static_cast<float>(finger), 640.0f));

@@ -93,7 +93,6 @@ TEST_F(MainModuleLogicTest, GridWidthsFollowTheSettingAndTheSkinSize) {
 
 TEST_F(MainModuleLogicTest, BindingRestoresTheWidthsAndStartsAnEmptyHistory) {
     BindSkin();
-    WarmUpTouch();
     Tap(HeadFrontOnScreen());
     ASSERT_EQ(UndoSteps(), 1u);
     for (int step = 0; step < 4; ++step) view->toBig();
@@ -114,7 +113,6 @@ TEST_F(MainModuleLogicTest, NonRgbaTextureIsPaintedAsACopy) {
     EXPECT_EQ(bound->GetPixels32(), rgb->GetPixels32());
     EXPECT_EQ(bound->filterMode(), FilterMode::Point);
 
-    WarmUpTouch();
     Tap(HeadFrontOnScreen());
     EXPECT_EQ(ChangedTexels(*bound).size(), 1u);
     EXPECT_TRUE(ChangedTexels(*rgb).empty());
@@ -156,7 +154,6 @@ TEST_F(MainModuleLogicTest, UndoAndRedoBeforeTheFirstBindDoNothing) {
 
 TEST_F(MainModuleLogicTest, UndoAndRedoForwardToTheEngine) {
     auto skin = BindSkin();
-    WarmUpTouch();
     Tap(HeadFrontOnScreen());
     const auto painted = skin->GetPixels32();
     view->lastStep();
@@ -195,7 +192,6 @@ TEST_F(MainModuleLogicTest, BaseModeHidesEveryOverlayAndOverlayModeShowsTheFlagg
 
 TEST_F(MainModuleLogicTest, ResetRestoresTheRestPoseAndStopsTweens) {
     BindSkin();
-    WarmUpTouch();
     InputFeed::BeginTouch(0, Vector2(100.0f, 300.0f));
     Frame();
     for (int k = 1; k <= 5; ++k) {

@@ -16,7 +16,6 @@ protected:
         ViewsSceneFixture::SetUp();
         view->resetRotateScalePos();
         skin = BindSkin();
-        WarmUpTouch();
     }
 
     const SkinElement& BaseRect(SkinParts part) const { return SkinLayout::PartsTable(true)[part]; }

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/AndroidBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
+#include "common/LoggingAndroidSide.h"
 #include "engine/SkinLayout.h"
 #include "platform/input/InputFeed.h"
 #include "platform/runtime/FakeClock.h"
@@ -16,10 +20,6 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/MaterialLibrary.h"
 #include "platform/scene/Screen.h"
-#include "common/AndroidBridge.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
-#include "common/LoggingAndroidSide.h"
 #include "support/HeadlessSceneTest.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/CharacterModelLayout.h"
@@ -110,14 +110,6 @@ protected:
         const Vector3 world =
             model.root->transform()->TransformPoint(centre + Vector3(0.0f, 0.0f, size.z * 0.5f));
         return Vector2(camera->WorldToScreenPoint(world));
-    }
-
-    // The first touch after the recogniser starts can only rotate; this one lands off the model.
-    void WarmUpTouch() {
-        InputFeed::BeginTouch(0, Vector2(5.0f, 5.0f));
-        Frame();
-        InputFeed::EndTouch(0, Vector2(5.0f, 5.0f));
-        Frame();
     }
 
     void Tap(Vector2 point) {

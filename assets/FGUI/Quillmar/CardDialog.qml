@@ -6,6 +6,8 @@ import QtQuick.Layouts
 // buttons are the window's to choose.
 UiWindow {
     id: dialog
+    // The screen under a dialog stays drawn behind the backdrop.
+    property bool uiDialog: true
     property string title: ""
     property string primaryTitle: "OK"
     property string cancelTitle: "Cancel"
@@ -63,6 +65,7 @@ UiWindow {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.rightMargin: -Theme.grid * 2
                     iconName: "close"
+                    tip: "Close (Esc)"
                 }
             }
             Column {

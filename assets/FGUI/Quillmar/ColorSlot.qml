@@ -1,7 +1,8 @@
 import QtQuick
 
 // A quick-colour slot: a radio button (group "quickColor") around a round swatch whose name
-// the window gives (`swatchName`, e.g. "QuickColor1"). Selected shows the amber ring.
+// the window gives (`swatchName`, e.g. "QuickColor1"). Selected shows the amber ring, hover a
+// faint one.
 UiButton {
     id: slot
     property string swatchName: ""
@@ -9,6 +10,8 @@ UiButton {
     group: "quickColor"
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
+    width: implicitWidth
+    height: implicitHeight
 
     Rectangle {
         id: ring
@@ -18,12 +21,12 @@ UiButton {
         radius: width / 2
         color: "transparent"
         border.width: 4
-        border.color: slot.selected ? Theme.accent : "transparent"
+        border.color: slot.selected ? Theme.accent : slot.hovered ? Theme.separator : "transparent"
     }
     Swatch {
         objectName: slot.swatchName
         anchors.centerIn: parent
-        width: ring.width - 16
+        width: ring.width - 20
         height: width
     }
 }

@@ -19,12 +19,12 @@ Rectangle {
         anchors.leftMargin: Theme.grid
         anchors.rightMargin: Theme.grid
         spacing: 0
-        IconButton { objectName: "btnMenu"; iconName: "menu" }
-        IconButton { objectName: "btnCreateSkin"; iconName: "new" }
-        IconButton { objectName: "btnSaveSkin"; iconName: "save" }
+        IconButton { objectName: "btnMenu"; iconName: "menu"; tip: "Menu" }
+        IconButton { objectName: "btnCreateSkin"; iconName: "new"; tip: "New skin" }
+        IconButton { objectName: "btnSaveSkin"; iconName: "save"; tip: "Save or export (Ctrl+S)" }
         Item { Layout.fillWidth: true }
-        IconButton { objectName: "btnSkinMarket"; iconName: "market" }
-        IconButton { objectName: "btnShare"; iconName: "share" }
-        IconButton { objectName: "btnSetting"; iconName: "settings" }
+        IconButton { objectName: "btnSkinMarket"; iconName: "market"; tip: "Skin market" }
+        IconButton { objectName: "btnShare"; iconName: "share"; tip: "Share" }
+        IconButton { objectName: "btnSetting"; iconName: "settings"; tip: "Settings" }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A round icon button at touch size; selected shows the amber disc behind a dark icon.
+// A round icon button at touch size; selected shows the amber disc behind a dark icon, hover a
+// faint disc.
 UiButton {
     id: control
     property string iconName: ""
@@ -12,7 +13,9 @@ UiButton {
         width: Math.min(parent.width, parent.height) - Theme.grid
         height: width
         radius: width / 2
-        color: control.selected ? Theme.accent : control.pressed ? Theme.pressedOverlay : "transparent"
+        color: control.selected ? Theme.accent
+             : control.pressed ? Theme.pressedOverlay
+             : control.hovered ? Theme.hoverOverlay : "transparent"
     }
     Icon {
         anchors.centerIn: parent

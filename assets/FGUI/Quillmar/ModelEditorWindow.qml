@@ -1,9 +1,10 @@
 import QtQuick
 
-// The 3D editors' window: the model fills the middle (nothing is drawn there, so the 3D scene
-// shows through), with the top bar, the tool column and its size bars on the left, the view
-// column on the right and five quick colours along the bottom. The whole-model editor and the
-// body-part editor are this window; the body-part one sets partEditor.
+// The 3D editors' window: the model is drawn in the free middle ("editArea", the camera's
+// viewport; nothing is drawn there, so the 3D scene shows through), under the strip where the
+// tools' size bars open. Around it: the top bar, the tool column on the left, the view column on
+// the right and five quick colours along the bottom. The whole-model editor and the body-part
+// editor are this window; the body-part one sets partEditor.
 UiWindow {
     id: root
     // The body-part editor's view column also offers the preview of the whole skin.
@@ -29,12 +30,14 @@ UiWindow {
     }
 
     EditorTools {
+        id: tools
         host: root
         x: Theme.grid * 2
         y: topBar.height + Theme.grid * 3
     }
 
     ViewColumn {
+        id: views
         anchors.right: parent.right
         anchors.rightMargin: Theme.grid * 2
         y: topBar.height + Theme.grid * 3
@@ -43,7 +46,17 @@ UiWindow {
         partEditor: root.partEditor
     }
 
+    // Below the strip of the size bars, between the columns and the bars.
+    Item {
+        objectName: "editArea"
+        x: tools.x + tools.width + Theme.grid * 2
+        y: tools.y + Theme.sizeStripHeight + Theme.grid
+        width: views.x - Theme.grid * 2 - x
+        height: colours.y - Theme.grid * 2 - y
+    }
+
     QuickColorBar {
+        id: colours
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

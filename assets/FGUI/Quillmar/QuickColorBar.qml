@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 
-// The editors' bottom bar: `slots` quick colours (BtnColor1.. with QuickColor1..), the colour
-// disk and the current colour (ShowColor).
+// The editors' bottom bar: `slots` quick colours (BtnColor1.. with QuickColor1..) and the colour
+// disk, which shows the current colour (ShowColor) round its icon. One group of touch-size
+// buttons, centred, so in a wide window the quick colours stay beside the palette.
 Rectangle {
     id: bar
     property int slots: 5
@@ -16,29 +16,46 @@ Rectangle {
         height: 1
         color: Theme.separator
     }
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.grid * 2
-        anchors.rightMargin: Theme.grid * 2
-        spacing: 0
+    Row {
+        anchors.centerIn: parent
+        spacing: bar.slots > 5 ? 0 : Theme.grid
         Repeater {
             model: bar.slots
             ColorSlot {
                 required property int index
                 objectName: "BtnColor" + (index + 1)
                 swatchName: "QuickColor" + (index + 1)
+                tip: "Quick colour " + (index + 1)
                 selected: index === 0
-                Layout.preferredWidth: bar.slots > 5 ? 72 : Theme.touch
-                Layout.preferredHeight: bar.slots > 5 ? 72 : Theme.touch
             }
         }
-        Item { Layout.fillWidth: true }
-        IconButton { objectName: "colorDisk"; iconName: "palette" }
-        Swatch {
-            objectName: "ShowColor"
-            Layout.preferredWidth: Theme.touch - Theme.grid
-            Layout.preferredHeight: Theme.touch - Theme.grid
-            ring: true
+        UiButton {
+            id: disk
+            objectName: "colorDisk"
+            tip: "Colour panel"
+            width: Theme.touch
+            height: Theme.touch
+            // The current colour round a dark plate that carries the palette icon.
+            Swatch {
+                objectName: "ShowColor"
+                anchors.centerIn: parent
+                width: Theme.touch - Theme.grid
+                height: width
+                ring: true
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: Theme.iconSize + Theme.grid
+                height: width
+                radius: width / 2
+                color: disk.pressed ? Theme.panelRaised : disk.hovered ? Theme.panelHover : Theme.panel
+                Icon {
+                    anchors.centerIn: parent
+                    width: Theme.iconSize - Theme.grid
+                    height: width
+                    name: "palette"
+                }
+            }
         }
     }
 }

@@ -17,7 +17,7 @@ UiButton {
         radius: Theme.radiusButton
         color: control.destructive ? Theme.danger
              : control.lit ? (control.pressed ? Theme.accentPressed : Theme.accent)
-             : Theme.panelRaised
+             : control.hovered ? Theme.panelHover : Theme.panelRaised
         border.width: control.lit || control.destructive ? 0 : 2
         border.color: Theme.separator
         Rectangle {

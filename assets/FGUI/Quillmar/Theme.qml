@@ -16,6 +16,8 @@ QtObject {
     readonly property color text: Qt.rgba(1, 1, 1, 0.92)
     readonly property color textSecondary: Qt.rgba(1, 1, 1, 0.60)
     readonly property color pressedOverlay: Qt.rgba(1, 1, 1, 0.08)
+    readonly property color hoverOverlay: Qt.rgba(1, 1, 1, 0.05)
+    readonly property color panelHover: "#363D4D"
     readonly property color scrim: Qt.rgba(0.04, 0.05, 0.08, 0.62)
     readonly property color toastBackground: Qt.rgba(0.07, 0.08, 0.11, 0.94)
     readonly property real disabledOpacity: 0.4
@@ -28,6 +30,10 @@ QtObject {
     readonly property int iconSize: 48
     readonly property int iconStroke: 2
     readonly property int swatch: 64
+    // The editors' columns (a captioned button and its margins) and the strip at the top of the
+    // free middle where the size panels open, beside the editing area instead of over it.
+    readonly property int columnWidth: touch + grid * 4
+    readonly property int sizeStripHeight: touch + grid * 2
 
     // Type
     readonly property string fontFamily: "DejaVu Sans"

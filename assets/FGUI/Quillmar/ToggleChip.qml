@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A pill that toggles (mode "check"); selected shows it amber. Used for counters and switches.
+// A pill that toggles (mode "check"); selected shows it amber, hover a lighter pill. Used for
+// counters, switches and the face row.
 UiButton {
     id: control
     mode: "check"
@@ -12,7 +13,7 @@ UiButton {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: control.selected ? Theme.accent : Theme.panelRaised
+        color: control.selected ? Theme.accent : control.hovered ? Theme.panelHover : Theme.panelRaised
         border.width: control.selected ? 0 : 2
         border.color: Theme.separator
     }

@@ -1,9 +1,12 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
 import Quillmar.Native
 
 // Behaviour of every button: click, selected state by mode ("common", "check", "radio" with a
-// `group` inside its window), enabled and greyed looks, the click sound. Looks come from the
-// buttons built on it.
+// `group` inside its window), enabled and greyed looks, hover, the tooltip (`tip`: its name and
+// shortcut) and the click sound. Looks come from the buttons built on it; a disabled button shows
+// at 40 % opacity with no hover.
 Item {
     id: button
     property string uiKind: "button"
@@ -12,7 +15,9 @@ Item {
     property bool selected: false
     property bool grayed: false
     property string title: ""
+    property string tip: ""
     readonly property bool pressed: touchArea.pressed
+    readonly property bool hovered: enabled && hover.hovered
     signal clicked()
 
     implicitWidth: Theme.touch
@@ -60,4 +65,8 @@ Item {
         anchors.fill: parent
         onClicked: button.performClick()
     }
+    HoverHandler { id: hover }
+    ToolTip.visible: button.tip !== "" && button.hovered
+    ToolTip.text: button.tip
+    ToolTip.delay: 600
 }

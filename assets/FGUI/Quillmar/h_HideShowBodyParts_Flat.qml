@@ -29,7 +29,7 @@ CardDialog {
         Rectangle {
             anchors.fill: parent
             radius: Theme.radiusButton
-            color: part.selected ? Theme.accent : Theme.panelRaised
+            color: part.selected ? Theme.accent : part.hovered ? Theme.panelHover : Theme.panelRaised
             border.width: 2
             border.color: part.selected ? Theme.accent : Theme.separator
             Rectangle {
@@ -39,25 +39,28 @@ CardDialog {
                 visible: part.pressed
             }
         }
-        Column {
+        // The check sits in a corner of its own, so the caption keeps its place and its margins
+        // whether the tile is chosen or not.
+        Icon {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.grid
+            width: 28
+            height: 28
+            name: "check"
+            tint: Theme.textOnAccent
+            visible: part.selected
+        }
+        Text {
             anchors.centerIn: parent
-            spacing: Theme.grid / 2
-            Icon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 36
-                height: 36
-                name: "check"
-                tint: Theme.textOnAccent
-                visible: part.selected
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: part.caption
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontCaption - 4
-                font.bold: part.selected
-                color: part.selected ? Theme.textOnAccent : Theme.text
-            }
+            width: parent.width - Theme.grid * 2
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: part.caption
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontCaption - 4
+            font.bold: true
+            color: part.selected ? Theme.textOnAccent : Theme.text
         }
     }
 

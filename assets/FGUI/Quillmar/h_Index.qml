@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Layouts
 
 // The flat editor's main panel. The flat grid of the chosen face, its frames and the small live
-// preview are scene objects drawn under this panel: it leaves their places empty and marks them
-// with anchors (anchorPlane, anchorPreview, and anchorMask... for the masks), from which the
-// controller places the scene objects.
+// preview are scene objects drawn under this panel, in its free middle ("editArea", the camera's
+// viewport): the top of the middle is a strip where the tools' size bars open and the live
+// preview stands ("anchorPreview"); the grid fits the rest ("anchorPlane"). The controller places
+// the scene objects at these anchors, so nothing of the panel covers the grid.
 UiWindow {
     id: root
     property int c1: 0
@@ -15,6 +15,8 @@ UiWindow {
     property int c6Pages: 2
     property int c7: 0
     property int c7Pages: 2
+    // The strip: the size bar's height, and room for the live preview beside it.
+    readonly property int stripHeight: Theme.sizeStripHeight + Theme.grid * 5
 
     EditorTopBar {
         id: topBar
@@ -40,39 +42,42 @@ UiWindow {
         z: 3
     }
 
-    // The places of the scene objects (nothing drawn).
+    // The free middle (nothing drawn): the places of the scene objects. In a landscape window it
+    // is no wider than a little more than its height, centred: the grid, which fits the height,
+    // loses nothing, and the live preview at its right end stays near the camera's axis, where
+    // the perspective does not stretch it.
     Item {
         id: middle
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: topBar.bottom
-        anchors.bottom: faces.top
-        // Beside the grid, clear of the size bars that open from the tools.
+        objectName: "editArea"
+        readonly property real freeLeft: tools.x + tools.width + Theme.grid * 2
+        readonly property real freeWidth: views.x - Theme.grid * 2 - freeLeft
+        x: freeLeft + (freeWidth - width) / 2
+        y: tools.y
+        width: Math.min(freeWidth, height * 1.2)
+        height: faces.y - Theme.grid * 2 - y
+        // Beside the size bar, at the right end of the strip.
         Item {
             objectName: "anchorPreview"
             anchors.right: parent.right
-            anchors.rightMargin: 128
-            y: Theme.grid * 2
-            width: 140
-            height: 180
+            y: 0
+            width: Math.min(Theme.touch * 2, parent.width - tools.sizeBarWidth - Theme.grid)
+            height: root.stripHeight
         }
-        // The grid's centre: low enough that the tallest faces (12 texels) clear the live preview,
-        // high enough that they clear the face buttons.
+        // What the strip leaves: the grid and its frame fit here at their rest zoom.
         Item {
             objectName: "anchorPlane"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.verticalCenterOffset: Theme.grid * 12
-            width: 420
-            height: 420
+            x: 0
+            y: root.stripHeight + Theme.grid
+            width: parent.width
+            height: parent.height - y
         }
         Item { objectName: "anchorMaskTop"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 1; height: 1 }
     }
-    Item { objectName: "anchorMaskDraw"; x: tools.x + Theme.touch * 2; y: tools.y + Theme.touch / 2; width: 1; height: 1 }
-    Item { objectName: "anchorMaskMosaicDraw"; x: tools.x + Theme.touch * 2; y: tools.y + Theme.touch * 1.7; width: 1; height: 1 }
-    Item { objectName: "anchorMaskClear"; x: tools.x + Theme.touch * 2; y: tools.y + Theme.touch * 3; width: 1; height: 1 }
+    Item { objectName: "anchorMaskDraw"; x: middle.x + Theme.touch; y: tools.y + Theme.touch / 2; width: 1; height: 1 }
+    Item { objectName: "anchorMaskMosaicDraw"; x: middle.x + Theme.touch; y: tools.y + Theme.touch / 2; width: 1; height: 1 }
+    Item { objectName: "anchorMaskClear"; x: middle.x + Theme.touch; y: tools.y + Theme.touch / 2; width: 1; height: 1 }
 
-    // The six faces of the chosen part.
+    // The six faces of the chosen part: equal buttons, grouped in the middle.
     Rectangle {
         id: faces
         property bool uiBlocksTouch: true
@@ -82,10 +87,11 @@ UiWindow {
         height: Theme.touch + Theme.grid * 2
         color: Theme.background
         Item { objectName: "anchorMaskBottom"; anchors.centerIn: parent; width: 1; height: 1 }
-        RowLayout {
-            anchors.fill: parent
-            anchors.leftMargin: Theme.grid * 2
-            anchors.rightMargin: Theme.grid * 2
+        Row {
+            id: faceRow
+            readonly property real chipWidth:
+                Math.min(Theme.touch * 2, (faces.width - Theme.grid * 4 - spacing * 5) / 6)
+            anchors.centerIn: parent
             spacing: Theme.grid
             Repeater {
                 model: [
@@ -98,10 +104,12 @@ UiWindow {
                     required property int index
                     objectName: modelData.name
                     title: modelData.title
+                    tip: modelData.title + " face"
                     mode: "radio"
                     group: "face"
                     selected: index === 0
-                    Layout.fillWidth: true
+                    width: faceRow.chipWidth
+                    height: Theme.touch
                 }
             }
         }

@@ -42,7 +42,7 @@ UiWindow {
                 color: Theme.text
                 elide: Text.ElideRight
             }
-            IconButton { objectName: "close"; iconName: "close" }
+            IconButton { objectName: "close"; iconName: "close"; tip: "Close (Esc)" }
         }
     }
 
@@ -76,10 +76,13 @@ UiWindow {
             anchors.fill: parent
             anchors.margins: Theme.grid * 2
             spacing: Theme.grid * 2
-            RoundButton { objectName: "btnFront"; title: "Front"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            RoundButton { objectName: "btnBack"; title: "Back"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            RoundButton { objectName: "btnLeft"; title: "Left"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
-            RoundButton { objectName: "btnRight"; title: "Right"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            // Each button is titled by the face it turns to the viewer, as the flat editor names the
+            // faces: "Left" is the character's right side, which btnRight's turn shows. The one
+            // chosen last stays lit.
+            RoundButton { objectName: "btnFront"; title: "Front"; tip: "Show the front"; mode: "radio"; group: "side"; selected: true; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            RoundButton { objectName: "btnBack"; title: "Back"; tip: "Show the back"; mode: "radio"; group: "side"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            RoundButton { objectName: "btnRight"; title: "Left"; tip: "Show the left face"; mode: "radio"; group: "side"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+            RoundButton { objectName: "btnLeft"; title: "Right"; tip: "Show the right face"; mode: "radio"; group: "side"; Layout.fillWidth: true; Layout.preferredWidth: 1 }
         }
     }
 }

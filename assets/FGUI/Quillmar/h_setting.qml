@@ -1,6 +1,7 @@
 import QtQuick
 
-// The editor's settings: mirror drawing, grid lines, sounds, vibration and the mosaic range.
+// The editor's settings: mirror drawing, grid lines, sounds, vibration (hidden on a device
+// without it) and the mosaic range.
 CardDialog {
     id: root
     title: "Settings"
@@ -9,10 +10,10 @@ CardDialog {
     showCancel: false
     UiTransition { objectName: "quit"; target: root; effect: "quit"; duration: Theme.quitSeconds }
 
-    SwitchRow { objectName: "btnMirror"; title: "Mirror drawing"; iconName: "switch"; width: parent.width }
-    SwitchRow { objectName: "btnGrid"; title: "Grid lines"; iconName: "mosaic"; width: parent.width }
+    SwitchRow { objectName: "btnMirror"; title: "Mirror drawing"; iconName: "mirror"; width: parent.width }
+    SwitchRow { objectName: "btnGrid"; title: "Grid lines"; iconName: "grid"; width: parent.width }
     SwitchRow { objectName: "btnSound"; title: "Sounds"; iconName: "sound"; width: parent.width }
-    SwitchRow { objectName: "btnVibrate"; title: "Vibration"; iconName: "eye"; width: parent.width }
+    SwitchRow { objectName: "btnVibrate"; title: "Vibration"; iconName: "vibrate"; width: parent.width }
     Rectangle { width: parent.width; height: 1; color: Theme.separator }
     Item {
         width: parent.width

@@ -24,7 +24,8 @@ CardDialog {
         property string iconName: ""
         property string caption: ""
         width: parent.width
-        height: Theme.touch + Theme.grid * 4
+        // Tall enough for a caption that wraps beside the badge.
+        height: Math.max(Theme.touch + Theme.grid * 4, texts.implicitHeight + Theme.grid * 4)
 
         Rectangle {
             anchors.fill: parent
@@ -48,6 +49,7 @@ CardDialog {
             tint: choice.selected ? Theme.accent : Theme.text
         }
         Column {
+            id: texts
             anchors.left: icon.right
             anchors.leftMargin: Theme.grid * 3
             anchors.right: badge.left
@@ -62,6 +64,8 @@ CardDialog {
             UiText {
                 width: parent.width
                 text: choice.caption
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
                 font.pixelSize: Theme.fontCaption
                 color: Theme.textSecondary
             }

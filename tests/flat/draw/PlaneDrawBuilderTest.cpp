@@ -33,7 +33,6 @@ TEST_F(PlaneDrawFixture, BuilderMakesTheLayoutTheControllerPlaces) {
 
 TEST_F(PlaneDrawFixture, PaintingHitsTheRightCellAfterPanAndZoom) {
     LoadSkin(64, SkinParts::BODY_FRONT);
-    WarmUpTouch();
     // Two fingers apart: the recogniser zooms the layout's root.
     Vector2 a(300.0f, 640.0f), b(420.0f, 640.0f);
     InputFeed::BeginTouch(0, a);
@@ -68,7 +67,6 @@ TEST_F(PlaneDrawFixture, PaintingHitsTheRightCellAfterPanAndZoom) {
     ASSERT_GT(flat.root->transform()->localScale().x, 1.1f);
     ASSERT_GT(flat.root->transform()->localPosition().y, 0.05f);
 
-    WarmUpTouch();
     const auto before = skin->GetPixels32();
     TapCell(6, 9);
     EXPECT_EQ(ChangedCells(*base), (CellSet{{6, 9}}));

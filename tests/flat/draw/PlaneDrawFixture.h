@@ -12,6 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/AndroidBridge.h"
+#include "common/Config.h"
+#include "common/LoggingAndroidSide.h"
 #include "engine/SkinLayout.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneDrawClothLogic.h"
@@ -28,9 +31,6 @@
 #include "platform/scene/MaterialLibrary.h"
 #include "platform/scene/Screen.h"
 #include "platform/texture/Texture2D.h"
-#include "common/AndroidBridge.h"
-#include "common/Config.h"
-#include "common/LoggingAndroidSide.h"
 #include "support/HeadlessSceneTest.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/GestureControlLogic.h"
@@ -157,13 +157,6 @@ protected:
         return Vector2(camera->WorldToScreenPoint(world));
     }
 
-    // The first touch after the recogniser starts can only rotate; this one lands off the grid.
-    void WarmUpTouch() {
-        InputFeed::BeginTouch(0, Vector2(5.0f, 5.0f));
-        Frame();
-        InputFeed::EndTouch(0, Vector2(5.0f, 5.0f));
-        Frame();
-    }
     void Tap(Vector2 point) {
         InputFeed::BeginTouch(0, point);
         Frame();

@@ -9,10 +9,7 @@ using CellSet = std::set<std::pair<int, int>>;
 
 class PlaneDrawHistoryTest : public PlaneDrawFixture {
 protected:
-    void SetUp() override {
-        PlaneDrawFixture::SetUp();
-        WarmUpTouch();
-    }
+    void SetUp() override { PlaneDrawFixture::SetUp(); }
 };
 
 }  // namespace

@@ -9,10 +9,7 @@ using Button = PlaneDrawLayers::FaceButton;
 
 class PlaneDrawLayersTest : public PlaneDrawFixture {
 protected:
-    void SetUp() override {
-        PlaneDrawFixture::SetUp();
-        WarmUpTouch();
-    }
+    void SetUp() override { PlaneDrawFixture::SetUp(); }
     // The layer switch as the controller does it.
     void SwitchLayer() {
         Config::IS_DRAW_SKIN_PLANE = !Config::IS_DRAW_SKIN_PLANE;

@@ -122,9 +122,10 @@ TEST(PlaneDrawFramesTest, ShapeByRatioAndHeadWidth) {
 TEST(PlaneDrawFramesTest, FramesSurroundTheOverlayGridOfTheirShape) {
     for (std::size_t shape = 0; shape < PlaneDrawFrames::kShapeCount; ++shape) {
         const auto& s = PlaneDrawFrames::kShapes[shape];
-        // The overlay grid of a 64-pixel skin at its starting zoom: pitch 0.206, scale 2.4.
-        const float gridHalfW = s.columns * 0.206f * 2.4f * 0.5f;
-        const float gridHalfH = s.rows * 0.206f * 2.4f * 0.5f;
+        // The overlay grid of a 64-pixel skin at its starting zoom: the layer's pitch, scale 2.4.
+        const float pitch = PlaneDrawClothLogic::kLayer.pitch;
+        const float gridHalfW = s.columns * pitch * 2.4f * 0.5f;
+        const float gridHalfH = s.rows * pitch * 2.4f * 0.5f;
         for (auto kind : {PlaneDrawFrames::Kind::DashLine, PlaneDrawFrames::Kind::RedBox}) {
             const auto mesh = PlaneDrawFrames::MakeMesh(kind, shape);
             ASSERT_GT(mesh->triangleCount(), 0);
@@ -173,7 +174,6 @@ TEST_F(PlaneDrawFixture, BottomFacesAreShownTurnedOver) {
 
 TEST_F(PlaneDrawFixture, TappingTheTopLeftOfATurnedOverFacePaintsItsTopRow) {
     LoadSkin(64, SkinParts::HEAD_BOTTOM);
-    WarmUpTouch();
     const SkinElement rect = SkinLayout::PartsTable(true)[SkinParts::HEAD_BOTTOM];
     const auto before = skin->GetPixels32();
     // The cell drawn at the top-left corner of the grid on screen.
@@ -231,8 +231,9 @@ TEST_F(PlaneDrawFixture, GridLinesFollowTheSetting) {
         if (show) {
             const Mesh& mesh = *bars->GetComponent<MeshFilter>()->sharedMesh();
             EXPECT_EQ(mesh.triangleCount(), 2 * ((cloth->width + 1) + (cloth->height + 1)));
-            // 0.03 of a cell wide, the cell being 0.206 of the view's units.
-            EXPECT_NEAR(mesh.vertices()[2].x - mesh.vertices()[0].x, 0.03f * 0.206f, 1e-5f);
+            // 0.03 of a cell wide, the cell being the layer's pitch in the view's units.
+            EXPECT_NEAR(mesh.vertices()[2].x - mesh.vertices()[0].x,
+                        0.03f * PlaneDrawClothLogic::kLayer.pitch, 1e-5f);
         }
     }
     EXPECT_EQ(base->grid().linesObject(), nullptr);

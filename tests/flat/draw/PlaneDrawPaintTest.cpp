@@ -7,10 +7,7 @@ using CellSet = std::set<std::pair<int, int>>;
 
 class PlaneDrawPaintTest : public PlaneDrawFixture {
 protected:
-    void SetUp() override {
-        PlaneDrawFixture::SetUp();
-        WarmUpTouch();
-    }
+    void SetUp() override { PlaneDrawFixture::SetUp(); }
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "../../shell/editor/EditorSceneFixture.h"
+#include "common/AndroidBridge.h"
+#include "common/LoggingAndroidSide.h"
 #include "flat/PlaneDrawClothLogic.h"
 #include "flat/PlaneDrawLogic.h"
 #include "platform/ui/UIContract.h"
@@ -46,7 +48,9 @@ TEST_P(ToolSelectionTest, LeavesExactlyTheToolsOfTheButtonWithTheirPanelsAndMask
     const ToolCase& p = GetParam();
     LoadScene();
     FlatEditorScreen* f = flat();
-    Click(Panel("btnClearColor"));  // start from another tool than the brush
+    // Start from a tool without a size bar (a press on the selected drawing tool only opens or
+    // closes its bar).
+    Click(Panel("btnFillColor"));
     Click(Panel(p.button));
     EXPECT_EQ(Config::PLANE_DRAW, p.draw);
     EXPECT_EQ(Config::PLANE_MOSAIC_DRAW, p.mosaic);
@@ -269,6 +273,22 @@ TEST_F(FlatScreenTest, TheCurrentWorkIsTheSkinOfTheScreenOnTop) {
     EXPECT_EQ(TemplateSkinLoader::LoadSkinFile(Config::EDIT_SKIN_PATH())->GetPixel32(0, 0),
               (Color32{5, 6, 7, 255}))
         << "the 3D editor's skin, under the settings window";
+}
+
+// The scene-preview button writes the scene picture of the current model and asks the device side
+// for its preview once per click.
+TEST_F(FlatScreenTest, TheScenePreviewButtonStartsOnePreviewPerClick) {
+    auto side = std::make_shared<LoggingAndroidSide>();
+    AndroidBridge::SetSide(side);
+    LoadScene();
+    for (int click = 1; click <= 2; ++click) {
+        Click(Panel("btnSkinScenes"));
+        const auto& calls = side->calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "starGame male"), click) << "after click " << click;
+    }
+    EXPECT_TRUE(std::filesystem::exists(Config::SKIN_MALE_PATH()));
+    EXPECT_EQ(TopName(), "") << "the flat editor stays shown";
+    AndroidBridge::SetSide(nullptr);
 }
 
 }  // namespace

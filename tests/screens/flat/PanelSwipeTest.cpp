@@ -41,13 +41,6 @@ protected:
         EditorSceneFixture::TearDown();
     }
 
-    // The first touch after the recogniser starts can only turn; this one lands off everything.
-    void WarmUpTouch() {
-        InputFeed::BeginTouch(0, Vector2(2.0f, 2.0f));
-        Frame();
-        InputFeed::EndTouch(0, Vector2(2.0f, 2.0f));
-        Frame();
-    }
     static Vector2 CellOnScreen(PlaneDrawView& view, int i, int j) {
         const Vector3 world =
             view.grid().gridObject()->transform()->TransformPoint(view.grid().cellCentre(i, j));
@@ -84,7 +77,6 @@ TEST_F(PanelSwipeTest, ASwipeOverThePanelPaintsTheOverlayAsADragAndItsEndClosesT
     LoadScene();
     FlatEditorScreen* f = flat();
     ASSERT_NE(f->panelSwipe, nullptr);
-    WarmUpTouch();
     Click(PanelButton("btnSkinOrCloth"));
     ASSERT_FALSE(Config::IS_DRAW_SKIN_PLANE);
     PlaneDrawClothLogic* cloth = f->clothView();

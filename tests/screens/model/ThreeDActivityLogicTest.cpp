@@ -266,20 +266,25 @@ INSTANTIATE_TEST_SUITE_P(
 // The tool bar's menu, market and export buttons are tested on all three editor screens in
 // tests/screens/toolbar.
 
-TEST_F(ThreeDActivityLogicTest, TheScenePreviewWritesThePictureShowsEveryPartAndClosesTheWindows) {
+// The preview opens as a window of its own over the editor, which stays shown behind it: the main
+// window never shows the flat editor meanwhile.
+TEST_F(ThreeDActivityLogicTest, TheScenePreviewWritesThePictureShowsEveryPartAndKeepsTheEditorShown) {
     LoadEditor();
     Config::HIDE_STEVE_HEAD = false;
     Button3D("btnSkinScenes")->FireClick();
     EXPECT_TRUE(std::filesystem::exists(Config::SKIN_MALE_PATH()));
     EXPECT_TRUE(Config::HIDE_STEVE_HEAD);
-    EXPECT_EQ(UIRoot::inst().numChildren(), 0);
+    Frames(2);
+    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
+    EXPECT_TRUE(control()->MainModule->activeSelf()) << "the model stays drawn";
+    EXPECT_FALSE(control()->flatScreen->pixelParent()->activeSelf()) << "the flat grid stays hidden";
     EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_MODULE_EDIT);
     EXPECT_EQ(Config::CURRENT_3D_SKIN, view()->GetTexture2D());
 }
 
-// Back from the scene preview, the screen that left for it opens again on the skin it handed over;
-// the flat editor, which stays up while the preview shows, is left alone.
-TEST_F(ThreeDActivityLogicTest, BackFromTheScenePreviewTheScreenThatLeftOpensAgainOnItsSkin) {
+// Back from the scene preview, the screen that left for it is still there on its skin, with its
+// history; the flat editor, which stays up while the preview shows, is left alone too.
+TEST_F(ThreeDActivityLogicTest, BackFromTheScenePreviewTheScreenThatLeftIsStillThereOnItsSkin) {
     struct Screen {
         int mark;
         const char* window;
@@ -302,15 +307,17 @@ TEST_F(ThreeDActivityLogicTest, BackFromTheScenePreviewTheScreenThatLeftOpensAga
         ASSERT_NE(shown(), nullptr);
         shown()->SetPixel32(10, 50, marked);
         shown()->Apply();
+        const std::shared_ptr<Texture2D> edited = shown();
         Click(Button(screen.window, "btnSkinScenes"));
-        ASSERT_EQ(UIRoot::inst().numChildren(), 0);
+        EXPECT_EQ(TopName(), screen.window);
         EXPECT_EQ(Config::SCENES_SWITCH_MARK, screen.mark);
 
-        EXPECT_TRUE(EditorScene::ReturnFromScenePreview());
+        EXPECT_FALSE(EditorScene::ReturnFromScenePreview());
         Frames(4);
         Frame(0.3);
+        EXPECT_FALSE(SceneManager::GetPendingScene().IsValid());
         EXPECT_EQ(TopName(), screen.window);
-        ASSERT_NE(shown(), nullptr);
+        EXPECT_EQ(shown(), edited) << "the same screen, not one made anew";
         EXPECT_EQ(shown()->GetPixel32(10, 50), marked);
     }
     Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;

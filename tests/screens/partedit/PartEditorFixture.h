@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/AndroidBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "engine/SkinLayout.h"
-#include "screens/ModulePartsPlaneLogic.h"
 #include "platform/input/InputFeed.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
@@ -28,18 +30,16 @@
 #include "platform/ui/UIController.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui_qt/UiStage.h"
+#include "screens/ModulePartsPlaneLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/EditorScene.h"
 #include "shell/MainControlLogic.h"
-#include "common/AndroidBridge.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 #include "support/QtUiTestEnvironment.h"
 #include "views3d/CharacterModelLayout.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/PartModuleBuilder.h"
 #include "views3d/PartModuleDrawLogic.h"
 #include "views3d/PartModuleHost.h"
-#include "screens/ThreeDPartsActivityLogic.h"
 
 // The controller's share of the body-part editor that the scene controller does not offer yet:
 // the part models by name, the flat part chooser opened for the body-part editor (the real window
@@ -165,7 +165,6 @@ protected:
         ASSERT_NE(logic, nullptr);
         Frames(2);
         Frame(0.3);  // past the window opening
-        WarmUpTouch();
     }
 
     // The controller's frame step names the current part view for the recogniser.
@@ -206,13 +205,6 @@ protected:
         return Vector2(Camera::main()->WorldToScreenPoint(world));
     }
 
-    // The first touch after the recogniser starts can only rotate; this one lands off the model.
-    void WarmUpTouch() {
-        InputFeed::BeginTouch(0, Vector2(2.0f, 2.0f));
-        Frame();
-        InputFeed::EndTouch(0, Vector2(2.0f, 2.0f));
-        Frame();
-    }
     void Tap(Vector2 point) {
         PointRecogniserAtCurrentView();
         InputFeed::BeginTouch(0, point);

@@ -115,13 +115,16 @@ TEST_F(PartEditorGestureTest, TheEraserOnTheOverlayClearsOverlayTexelsOnly) {
     EXPECT_EQ(skin->GetPixel32(changed[0].x, changed[0].y), (Color32{0, 0, 0, 0}));
 }
 
+// A dialog on top (the settings) leaves the part drawn behind its backdrop, but the touches go to
+// the dialog only.
 TEST_F(PartEditorGestureTest, TouchesDoNothingWhileAnotherWindowIsOnTop) {
     OpenPartEditor();
+    const Vector2 head = FrontOnScreen("Head");
     control->openWindowByName(Config::SETTING);
     Frame();
     ASSERT_EQ(TopName(), Config::SETTING);
-    EXPECT_FALSE(pair.steve.root->activeSelf()) << "the part model is hidden under another window";
-    Tap(FrontOnScreen("Head"));
+    EXPECT_TRUE(pair.steve.root->activeSelf()) << "the part model stays drawn under a dialog";
+    Tap(head);
     EXPECT_TRUE(ChangedTexels(*skin).empty());
 }
 

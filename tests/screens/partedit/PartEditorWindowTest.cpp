@@ -2,6 +2,9 @@
 #include <functional>
 
 #include "PartEditorFixture.h"
+#include "common/CommonUtils.h"
+#include "platform/input/InputFeed.h"
+#include "platform/math/Mathf.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Renderer.h"
 #include "platform/texture/PngCodec.h"
@@ -411,19 +414,20 @@ TEST_F(PartEditorWindowTest, MenuAndMarketAskOnlyForScenesTheBuildHasAndNeverEnd
     EXPECT_EQ(quits, 0);
 }
 
-// The scene preview takes every window off at once; the flat layout then shows alone.
-TEST_F(PartEditorWindowTest, TheScenePreviewLeavesNoPartModelOverTheFlatEditor) {
+// The scene preview opens over the part editor, which stays shown: its part model stays drawn and
+// no flat layout shows under it.
+TEST_F(PartEditorWindowTest, TheScenePreviewKeepsThePartEditorShown) {
     for (bool isSteve : {true, false}) {
         OpenPartEditor(64, isSteve);
         ASSERT_TRUE(model().root->activeSelf()) << isSteve;
         Click("btnSkinScenes");
-        ASSERT_EQ(TopName(), "") << isSteve;
+        ASSERT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << isSteve;
         Frame();
-        EXPECT_FALSE(pair.steve.root->activeSelf()) << isSteve;
-        EXPECT_FALSE(pair.alex.root->activeSelf()) << isSteve;
+        EXPECT_TRUE(model().root->activeSelf()) << isSteve;
+        EXPECT_FALSE((isSteve ? pair.alex : pair.steve).root->activeSelf()) << isSteve;
         ASSERT_NE(control->flatScreen, nullptr);
         ASSERT_NE(control->flatScreen->pixelParent(), nullptr);
-        EXPECT_TRUE(control->flatScreen->pixelParent()->activeSelf()) << isSteve;
+        EXPECT_FALSE(control->flatScreen->pixelParent()->activeSelf()) << isSteve;
     }
 }
 
@@ -445,6 +449,54 @@ TEST_F(PartEditorWindowTest, ThePartButtonOpensTheFlatPartChooserForThisEditor) 
     partView->ModulePartDrawShowOrHide();
     const auto meshes = view()->partMeshes();
     for (std::size_t i = 0; i < meshes.size(); ++i) EXPECT_EQ(meshes[i]->activeSelf(), i == 1) << i;
+}
+
+// A part chosen in the chooser shows whole at its rest view, whatever turn and zoom the previous
+// part was left at; choosing the part shown keeps the view the user made.
+TEST_F(PartEditorWindowTest, ANewlyChosenPartShowsWholeAtItsRestView) {
+    Config::CURRENT_SHOW_PLANE_PART = 2;
+    OpenPartEditor(64, true, true);
+    Transform* root = model().root->transform();
+    Transform* parent = root->parent();
+    ASSERT_NE(parent, nullptr);
+    const auto turnAndZoom = [&] {
+        // A drag across the part turns it; a pinch leaves it zoomed in.
+        InputFeed::BeginTouch(0, Vector2(200.0f, 500.0f));
+        Frame();
+        for (int k = 1; k <= 10; ++k) {
+            InputFeed::MoveTouch(0, Vector2(200.0f + 20.0f * k, 500.0f + 12.0f * k));
+            Frame();
+        }
+        InputFeed::EndTouch(0, Vector2(400.0f, 620.0f));
+        Frames(30);
+        root->SetLocalScale(Vector3(90.0f));
+        Config::TARGET_SCALE = Vector3(90.0f);
+        ASSERT_GT(std::abs(Mathf::DeltaAngle(root->localEulerAngles().y, 180.0f)), 5.0f) << "turned";
+    };
+    const auto choose = [&](const char* part) {
+        Click("btnSelected");
+        ASSERT_EQ(TopName(), Config::MODULE_PARTS_PLANE);
+        UIButton* tile = control->getGComponentByName(Config::MODULE_PARTS_PLANE)->GetButton(part);
+        ASSERT_NE(tile, nullptr) << part;
+        tile->FireClick();
+        CommonUtils::ResetFastClick();
+        control->getGComponentByName(Config::MODULE_PARTS_PLANE)->GetButton("btnOk")->FireClick();
+        Frames(20);
+        ASSERT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY);
+    };
+
+    turnAndZoom();
+    choose("btnHead");
+    EXPECT_EQ(Config::CURRENT_SHOW_PLANE_PART, 1);
+    EXPECT_FLOAT_EQ(root->localScale().x, static_cast<float>(Config::MIN_PART_SCALE)) << "at its rest zoom";
+    EXPECT_NEAR(Mathf::DeltaAngle(root->localEulerAngles().y, 180.0f), 0.0f, 0.01f) << "at its rest turn";
+    EXPECT_NEAR(glm::length(parent->eulerAngles() - Vector3(0.0f)), 0.0f, 0.01f);
+    EXPECT_EQ(Config::MODULE_PART_ROTATE_VECTOR3, Vector3(0.0f, 180.0f, 0.0f));
+    EXPECT_EQ(Config::TARGET_SCALE, Vector3(1.0f)) << "the next pinch starts from the rest zoom";
+
+    turnAndZoom();
+    choose("btnHead");
+    EXPECT_FLOAT_EQ(root->localScale().x, 90.0f) << "the same part keeps the user's view";
 }
 
 TEST_F(PartEditorWindowTest, ThePreviewAsksForTheWholeSkinOnThePreviewModel) {

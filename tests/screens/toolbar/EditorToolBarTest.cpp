@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "../../shell/editor/EditorSceneFixture.h"
+#include "flat/PlaneDrawView.h"
 #include "platform/runtime/SceneManager.h"
+#include "platform/ui/UIController.h"
 #include "platform/ui/UITransition.h"
 #include "screens/ThreeDPartsActivityLogic.h"
+#include "shell/EditorShortcuts.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/SwitchEditModeLogic.h"
+#include "views3d/PartModuleDrawLogic.h"
 
 // The one tool bar of the three editor screens: each case below runs on the flat, the whole-model
 // and the body-part screen, each with its own Config fields.
@@ -306,6 +310,105 @@ TEST_P(EditorToolBarTest, TheSwitchButtonSavesAndOpensTheSwitchWindowOnTheSkinFr
     EXPECT_EQ(logic->mTexture2D, Edited());
     EXPECT_EQ(logic->OPEN_FROM_TYPE, GetParam().switchFrom);
     EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << "leaving a screen saves the skin";
+}
+
+// --- The size bars stay out of the way ---
+
+// The screen's size bar controller of a drawing tool.
+UIController* SizeBar(const char* controller) {
+    const Screen& s = EditorToolBarTest::GetParam();
+    UIComponent* window = s.window ? EditorSceneFixture::Window(s.window).get()
+                                   : UIRoot::inst().layerContent(UILayer::MainPanel);
+    return window ? window->GetController(controller) : nullptr;
+}
+
+// A second press on the selected drawing tool closes its size bar (the tool stays) and a third
+// opens it again; Escape closes it as well. The bar never has to stay open over the canvas.
+TEST_P(EditorToolBarTest, ASecondPressOnTheSelectedToolOrEscapeClosesItsSizeBar) {
+    const Screen& s = GetParam();
+    Open();
+    struct Tool {
+        const char* button;
+        const char* bar;
+        bool* flag;
+    };
+    for (const Tool& t : {Tool{"btnDraw", "c5", s.draw}, Tool{"btnMosaicDraw", "c7", s.mosaic},
+                          Tool{"btnClearColor", "c6", s.clear}}) {
+        SCOPED_TRACE(t.button);
+        UIController* bar = SizeBar(t.bar);
+        ASSERT_NE(bar, nullptr);
+        if (!Control(t.button)->selected()) ClickControl(t.button);
+        ASSERT_EQ(bar->selectedIndex(), 1) << "selecting a drawing tool opens its bar";
+        ClickControl(t.button);
+        EXPECT_EQ(bar->selectedIndex(), 0) << "the second press closes it";
+        EXPECT_TRUE(*t.flag) << "and keeps the tool";
+        EXPECT_TRUE(Control(t.button)->selected());
+        ClickControl(t.button);
+        EXPECT_EQ(bar->selectedIndex(), 1) << "a third press opens it again";
+        KeyEvent escape;
+        escape.key = KeyCode::Escape;
+        EXPECT_TRUE(EditorShortcuts::HandleKey(escape));
+        Frame(0.35);
+        EXPECT_EQ(bar->selectedIndex(), 0) << "Escape closes it";
+        EXPECT_TRUE(*t.flag);
+    }
+}
+
+// --- Undo and redo show whether there is a step ---
+
+// One committed step in the screen's history, painted as its views paint.
+void PaintOneStep() {
+    const Screen& s = EditorToolBarTest::GetParam();
+    if (!s.window) {
+        PlaneDrawView* view = EditorSceneFixture::flat()->planeLayers->paintedView();
+        view->setColor(view->pixels(1, 1), Color{0, 0, 1, 1}, false);
+        view->saveOperationToStack();
+        return;
+    }
+    auto* screen = EditorSceneFixture::Window(s.window)->gameObject()->GetComponent<ModelEditorScreen>();
+    auto* part = dynamic_cast<ThreeDPartsActivityLogic*>(screen);
+    EditableModelView* view = part ? static_cast<EditableModelView*>(part->currentView())
+                                   : static_cast<EditableModelView*>(EditorSceneFixture::view());
+    view->skinTools->SetColor("Head", {10, 50}, Color{0, 0, 1, 1}, false, SkinToolsOptions{});
+    view->skinTools->saveOperationToStack();
+}
+
+// Undo and redo show enabled (full opacity) exactly while the screen's history has a step that
+// way; disabled they ignore the click and the shortcut.
+TEST_P(EditorToolBarTest, UndoAndRedoAreEnabledExactlyWhenTheHistoryHasAStep) {
+    Open();
+    UIButton* undo = Control("btnBack");
+    UIButton* redo = Control("btnNext");
+    Frame();
+    EXPECT_FALSE(undo->enabled()) << "a fresh screen has nothing to undo";
+    EXPECT_FALSE(redo->enabled());
+
+    PaintOneStep();
+    Frame();
+    EXPECT_TRUE(undo->enabled());
+    EXPECT_FALSE(redo->enabled());
+
+    ClickControl("btnBack");
+    EXPECT_FALSE(undo->enabled());
+    EXPECT_TRUE(redo->enabled());
+    const auto undone = Edited()->GetPixels32();
+    ClickControl("btnBack");
+    EXPECT_EQ(Edited()->GetPixels32(), undone) << "a disabled undo does nothing";
+
+    ClickControl("btnNext");
+    EXPECT_TRUE(undo->enabled());
+    EXPECT_FALSE(redo->enabled());
+    if (GetParam().window) return;
+    // The flat editor's history lives as long as its face: another face empties it.
+    ClickControl("SurfaceBack");
+    Frame();
+    EXPECT_FALSE(undo->enabled()) << "after a face switch there is nothing to undo";
+    EXPECT_FALSE(redo->enabled());
+    PaintOneStep();
+    Frame();
+    ClickControl("btnSkinOrCloth");
+    Frame();
+    EXPECT_FALSE(undo->enabled()) << "after a layer switch there is nothing to undo";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EditorToolBarTest, ::testing::ValuesIn(kScreens),

@@ -262,12 +262,20 @@ TEST_F(MainControlLogicTest, OnlyTheModelOfTheTopWindowIsActive) {
     EXPECT_TRUE(c->MainModule->activeSelf());
     EXPECT_FALSE(c->MainAlexModule->activeSelf());
 
+    // A dialog over the screen leaves its model drawn behind the dimmed backdrop.
     c->openWindowByName(Config::MODULE_PARTS);
+    Frame();
+    EXPECT_TRUE(c->MainModule->activeSelf()) << "a dialog on top keeps the model drawn";
+    EXPECT_FALSE(c->MainAlexModule->activeSelf());
+    c->HideGComponent(c->getGComponentByName(Config::MODULE_PARTS).get());
+
+    // A window of its own (the large preview) hides it.
+    c->openWindowByName(Config::SHOW_PLANE_MODULE);
     Frame();
     EXPECT_FALSE(c->MainModule->activeSelf()) << "another window on top hides the model";
     EXPECT_FALSE(c->MainAlexModule->activeSelf());
 
-    c->HideGComponent(c->getGComponentByName(Config::MODULE_PARTS).get());
+    c->HideGComponent(c->getGComponentByName(Config::SHOW_PLANE_MODULE).get());
     Frame();
     EXPECT_TRUE(c->MainModule->activeSelf());
 

@@ -11,6 +11,7 @@
 #include "platform/runtime/Transform.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "platform/texture/PngCodec.h"
 #include "shell/SwitchEditModeLogic.h"
 #include "shell/TemplateSkinLoader.h"
 #include "views3d/CharacterModelLayout.h"
@@ -38,13 +39,6 @@ protected:
         EditorSceneFixture::TearDown();
     }
 
-    // The first touch after the recogniser starts can only turn; this one lands off everything.
-    void WarmUpTouch() {
-        InputFeed::BeginTouch(0, Vector2(2.0f, 2.0f));
-        Frame();
-        InputFeed::EndTouch(0, Vector2(2.0f, 2.0f));
-        Frame();
-    }
     void Tap(Vector2 point) {
         InputFeed::BeginTouch(0, point);
         Frame();
@@ -105,7 +99,6 @@ TEST_F(EditingSessionTest, PaintingAcrossLayersUndoRedoAndTheBodyPartEditorEndsI
     ASSERT_NE(skin, nullptr);
     ASSERT_EQ(skin->width(), 64) << "the classic template";
     const std::vector<Color32> start = skin->GetPixels32();
-    WarmUpTouch();
 
     // A cell of the face on the base layer.
     Tap(CellOnScreen(painted(), 0, 0));
@@ -142,7 +135,6 @@ TEST_F(EditingSessionTest, PaintingAcrossLayersUndoRedoAndTheBodyPartEditorEndsI
     auto partSkin = c->StevePartModuleDrawLogic->GetTexture2D();
     ASSERT_NE(partSkin, nullptr);
     EXPECT_EQ(Changed(start, *partSkin), painting) << "the body-part editor gets the painted skin";
-    WarmUpTouch();
     Tap(PartFrontOnScreen(*c, "Head"));
     TexelColours three = Changed(start, *partSkin);
     ASSERT_EQ(three.size(), 3u);
@@ -162,6 +154,40 @@ TEST_F(EditingSessionTest, PaintingAcrossLayersUndoRedoAndTheBodyPartEditorEndsI
     auto file = TemplateSkinLoader::LoadSkinFile(Config::EDIT_SKIN_PATH());
     ASSERT_NE(file, nullptr) << "the editing file was written";
     EXPECT_EQ(Changed(start, *file), painting) << "the editing file holds exactly the painted texels";
+}
+
+// The editing file is written in the background about a second after a finished change, never
+// while a stroke is held: a finger held on the grid for seconds leaves the file as it was, and
+// once it lifts the whole stroke is written. A skin that is only shown (no change) is not.
+TEST_F(EditingSessionTest, TheEditingFileFollowsEachFinishedChangeButNeverAHeldStroke) {
+    LoadScene();
+    ASSERT_EQ(TopName(), "");
+    const std::string file = Config::EDIT_SKIN_PATH();
+    Frames(150);  // three seconds with nothing changed
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed, nothing written";
+
+    const Vector2 at = CellOnScreen(painted(), 2, 2);
+    InputFeed::BeginTouch(0, at);
+    Frame();
+    const auto before = flat()->getPlaneEditTexture2D()->GetPixels32();
+    Frames(150);  // held for three seconds: the stroke paints
+    EXPECT_NE(flat()->getPlaneEditTexture2D()->GetPixels32(), before) << "the held finger paints";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written during a held stroke";
+
+    InputFeed::EndTouch(0, at);
+    Frame();
+    Frames(100);  // two seconds after the stroke's end
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the finished stroke was not written";
+    const PngDecodeResult written = PngCodec::Load(file);
+    ASSERT_TRUE(written.ok()) << written.error;
+    EXPECT_EQ(written.texture->GetPixels32(), flat()->getPlaneEditTexture2D()->GetPixels32());
+
+    // An undo is a change like any other.
+    std::filesystem::remove(file);
+    Panel("btnBack")->FireClick();
+    Frames(100);
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the undo was not written";
+    EXPECT_EQ(PngCodec::Load(file).texture->GetPixels32(), flat()->getPlaneEditTexture2D()->GetPixels32());
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "SettingsFixture.h"
+#include "common/AndroidBridge.h"
+#include "common/LoggingAndroidSide.h"
+#include "common/SettingsPrefs.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITransition.h"
 #include "shell/SettingLogic.h"
-#include "common/SettingsPrefs.h"
 
 namespace {
 
@@ -243,6 +245,31 @@ TEST_F(SettingLogicTest, ClosePlaysQuitAndLeavesTheRootAfterPointThreeSeconds) {
         EXPECT_FALSE(OnRoot());
         EXPECT_NE(host->getGComponentByName(Config::SETTING), nullptr) << "kept for the next opening";
     }
+}
+
+// A device without vibration (the desktop) shows no vibration switch; the setting stays as it is
+// stored and OK leaves it so. A device with vibration shows it.
+TEST_F(SettingLogicTest, TheVibrationSwitchShowsOnlyWhereTheDeviceCanVibrate) {
+    class NoVibration : public LoggingAndroidSide {
+    public:
+        bool hasVibrator() const override { return false; }
+    };
+    for (bool canVibrate : {false, true}) {
+        SCOPED_TRACE(canVibrate ? "can vibrate" : "cannot vibrate");
+        AndroidBridge::SetSide(canVibrate ? std::make_shared<LoggingAndroidSide>()
+                                          : std::make_shared<NoVibration>());
+        ResetSettings();
+        Config::IS_OPEN_VIBRATE = true;
+        PlayerPrefs::SetString("VirbateState", "OpenVibrate");
+        Discard();
+        Open();
+        EXPECT_EQ(Button("btnVibrate")->visible(), canVibrate);
+        Button("btnOK")->FireClick();
+        EXPECT_TRUE(Config::IS_OPEN_VIBRATE) << "the setting is kept";
+        EXPECT_EQ(PlayerPrefs::GetString("VirbateState"), "OpenVibrate");
+        Run(0.35);
+    }
+    AndroidBridge::SetSide(nullptr);
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include "platform/input/InputFeed.h"
 #include "platform/render/WindowInput.h"
 #include "platform/ui/UIPackage.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/ColorSelectorLogic.h"
 #include "shell/EditorShortcuts.h"
 #include "views3d/MainModuleLogic.h"
-#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 KeyEvent Key(KeyCode code, bool ctrl = false, bool shift = false) {
@@ -52,10 +52,12 @@ protected:
     }
 
     static Color32 PixelAt(int x, int y) { return view()->GetTexture2D()->GetPixel32(x, y); }
-    // One undo step on the head's front, at texture column x.
-    static void PaintStep(int x, const Color& color) {
+    // One undo step on the head's front, at texture column x, and the frame after it (undo and
+    // redo show whether they have a step each frame).
+    void PaintStep(int x, const Color& color) {
         view()->skinTools->SetColor("Head", {x, 50}, color, false, SkinToolsOptions{});
         view()->skinTools->saveOperationToStack();
+        Frame();
     }
 };
 
@@ -153,7 +155,9 @@ class SizeKeyTest : public EditorShortcutsTest, public ::testing::WithParamInter
 TEST_P(SizeKeyTest, SetsTheSizeOfTheSelectedTool) {
     const SizeKeyCase& p = GetParam();
     Load3DEditor();
-    Click(Button3D(p.tool));
+    // The tool selected (a press on the selected one would only close its size bar, which the
+    // size keys do not need either).
+    if (!Button3D(p.tool)->selected()) Click(Button3D(p.tool));
     // Another size first, so every key has to move it.
     PressAndWait(Key(p.key == KeyCode::Alpha2 ? KeyCode::Alpha3 : KeyCode::Alpha2));
     ASSERT_NE(*p.size, p.expected);
@@ -225,7 +229,12 @@ TEST_F(EditorShortcutsTest, ADialogOnTopTakesNoShortcutButEscapeClosesIt) {
 
     EXPECT_TRUE(PressAndWait(Key(KeyCode::E)));
     EXPECT_TRUE(Config::MODULE_CLEAR_COLOR);
-    EXPECT_FALSE(PressAndWait(Key(KeyCode::Escape))) << "an editor screen has no close cross";
+    UIController* eraserBar = Window(Config::THREE_D_ACTIVITY)->GetController("c6");
+    ASSERT_EQ(eraserBar->selectedIndex(), 1) << "the eraser's size bar opened";
+    EXPECT_TRUE(PressAndWait(Key(KeyCode::Escape))) << "on an editor screen Escape closes the size bar";
+    EXPECT_EQ(eraserBar->selectedIndex(), 0);
+    EXPECT_TRUE(Config::MODULE_CLEAR_COLOR) << "the tool stays selected";
+    EXPECT_FALSE(PressAndWait(Key(KeyCode::Escape))) << "with no size bar open there is nothing to close";
     EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
 }
 

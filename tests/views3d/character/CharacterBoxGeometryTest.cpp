@@ -144,7 +144,8 @@ TEST(CharacterBoxGeometry, TrianglesFaceOutwardAndCoverEachFaceOnce) {
     }
 }
 
-// The model's boxes in the game's proportions, the overlay 0.5 texel (head) or 0.25 larger per side.
+// The model's boxes in the game's proportions, the overlay 0.5 texel (head) or 0.25 larger per side,
+// and where overlays meet a hair more by rank (body 0.06, arms 0.04, right leg 0.02).
 TEST(CharacterModelLayout, BoxesHaveTheGameProportionsAndOverlayMargins) {
     struct Expect {
         std::string_view tag;
@@ -152,9 +153,9 @@ TEST(CharacterModelLayout, BoxesHaveTheGameProportionsAndOverlayMargins) {
         float grow;
     };
     const Expect table[] = {
-        {"Head", {8, 8, 8}, {8, 8, 8}, 0.5f},        {"Body", {8, 12, 4}, {8, 12, 4}, 0.25f},
-        {"RightArm", {4, 12, 4}, {3, 12, 4}, 0.25f}, {"LeftArm", {4, 12, 4}, {3, 12, 4}, 0.25f},
-        {"LeftLeg", {4, 12, 4}, {4, 12, 4}, 0.25f},  {"RightLeg", {4, 12, 4}, {4, 12, 4}, 0.25f},
+        {"Head", {8, 8, 8}, {8, 8, 8}, 0.5f},        {"Body", {8, 12, 4}, {8, 12, 4}, 0.31f},
+        {"RightArm", {4, 12, 4}, {3, 12, 4}, 0.29f}, {"LeftArm", {4, 12, 4}, {3, 12, 4}, 0.29f},
+        {"LeftLeg", {4, 12, 4}, {4, 12, 4}, 0.25f},  {"RightLeg", {4, 12, 4}, {4, 12, 4}, 0.27f},
     };
     for (bool isSteve : {true, false}) {
         ASSERT_EQ(CharacterModelLayout::Parts(isSteve).size(), 6u);
@@ -170,6 +171,52 @@ TEST(CharacterModelLayout, BoxesHaveTheGameProportionsAndOverlayMargins) {
         }
     }
     EXPECT_EQ(CharacterModelLayout::FindPart(true, "Tail"), nullptr);
+}
+
+// Where two overlay boxes meet, a face of one would lie in the plane of a face of the other at the
+// game's margins, and the two would flicker in turn there. Every such pair of faces lies apart,
+// the higher-ranked box outside: the body over the arms, the arms over the legs, the right leg
+// over the left, so one wins at every angle.
+TEST(CharacterModelLayout, WhereOverlaysMeetOneLiesClearlyOutsideTheOther) {
+    const auto gameMargin = [](const CharacterPartInfo& p) { return p.tag == "Head" ? 0.5f : 0.25f; };
+    const auto rank = [](std::string_view tag) {
+        if (tag == "Body") return 3;
+        if (tag == "RightArm" || tag == "LeftArm") return 2;
+        if (tag == "RightLeg") return 1;
+        return 0;
+    };
+    for (bool isSteve : {true, false}) {
+        const auto parts = CharacterModelLayout::Parts(isSteve);
+        int sharedPlanes = 0;
+        for (const CharacterPartInfo& a : parts) {
+            for (const CharacterPartInfo& b : parts) {
+                if (a.tag >= b.tag) continue;
+                const Vector3 ha = a.sizeTexels * 0.5f + Vector3(gameMargin(a));
+                const Vector3 hb = b.sizeTexels * 0.5f + Vector3(gameMargin(b));
+                const Vector3 gap = glm::abs(a.centreTexels - b.centreTexels) - (ha + hb);
+                if (gap.x >= 0.0f || gap.y >= 0.0f || gap.z >= 0.0f) continue;  // the overlays do not meet
+                for (int axis = 0; axis < 3; ++axis) {
+                    for (float side : {-1.0f, 1.0f}) {
+                        const float faceA = a.centreTexels[axis] + side * ha[axis];
+                        const float faceB = b.centreTexels[axis] + side * hb[axis];
+                        if (std::abs(faceA - faceB) > 1e-4f) continue;
+                        ++sharedPlanes;
+                        const float outA = side * (a.centreTexels[axis] +
+                                                   side * (a.sizeTexels[axis] * 0.5f + a.clothGrowTexels));
+                        const float outB = side * (b.centreTexels[axis] +
+                                                   side * (b.sizeTexels[axis] * 0.5f + b.clothGrowTexels));
+                        const std::string what = std::string(a.tag) + "/" + std::string(b.tag) + " axis " +
+                                                 std::to_string(axis) + (side > 0 ? " +" : " -");
+                        EXPECT_GE(std::abs(outA - outB), 0.015f) << what;
+                        EXPECT_NE(rank(a.tag), rank(b.tag)) << what;
+                        EXPECT_EQ(outA > outB, rank(a.tag) > rank(b.tag)) << what;
+                    }
+                }
+            }
+        }
+        // Body and arms, body and legs, the legs, arms and legs: planes shared at the game's margins.
+        EXPECT_GE(sharedPlanes, 8) << (isSteve ? "classic" : "slim");
+    }
 }
 
 // The boxes stack into one figure: legs under the body, head on it, arms beside it, touching.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/Config.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneDrawClothLogic.h"
 #include "flat/PlaneDrawLogic.h"
@@ -21,7 +22,6 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/texture/Texture2D.h"
-#include "common/Config.h"
 
 namespace {
 
@@ -144,8 +144,8 @@ TEST_F(PlaneDrawRenderTest, TheOverlayCoversTheBaseWhereItIsOpaque) {
     EXPECT_LE(Distance(image.pixel(Pixel(*flat_.planeDrawClothLogic, 4, 5)), kBase), 8);
     // The red box of the face's shape frames the overlay grid.
     EXPECT_TRUE(flat_.RedBoxes[PlaneDrawFrames::k400_400]->activeSelf());
-    const float edge =
-        8 * 0.206f * 2.4f * 0.5f + PlaneDrawFrames::kRedBoxMargin + PlaneDrawFrames::kRedBoxWidth * 0.5f;
+    const float edge = 8 * PlaneDrawClothLogic::kLayer.pitch * 2.4f * 0.5f + PlaneDrawFrames::kRedBoxMargin +
+                       PlaneDrawFrames::kRedBoxWidth * 0.5f;
     const Vector3 screen = camera_->WorldToScreenPoint(Vector3(0.0f, edge, 9.0f));
     EXPECT_LE(Distance(image.pixel(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y)),
                        PlaneDrawFrames::kRedBoxColor.ToColor32()),
