@@ -84,6 +84,10 @@ AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string flag = arg.substr(0, equals);
         const ValueOption* option = FindOption(flag);
@@ -111,6 +115,7 @@ std::string AppOptions::HelpText() {
         "Draw character skins for the block game.\n\n"
         "Options:\n"
         "  -h, --help                 show this help and exit\n"
+        "  --verbose                  also print the debug lines (the device side's calls)\n"
         "  --settings FILE            the settings file (default: quillmar.conf in the data folder)\n";
     auto line = [&text](const std::string& left, const std::string& help) {
         std::string padded = "  " + left;

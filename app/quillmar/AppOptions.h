@@ -10,6 +10,7 @@
 // the like) are read by AppSettings from the settings file and its own options; the rest is here.
 struct AppOptions {
     bool help = false;
+    bool verbose = false;  // debug lines (the device side's calls) on stderr too
     std::string dataDir;   // empty: the platform's per-user folder
     std::string cacheDir;  // empty: the platform's per-user cache folder
     std::string scene;     // empty: the start scene

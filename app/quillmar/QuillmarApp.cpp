@@ -5,16 +5,23 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QSessionManager>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <string>
 
-#include "engine/SkinToolsForScenes.h"
+#include "common/AndroidBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
+#include "common/SettingsPrefs.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
-#include "platform/permission/Permission.h"
 #include "desktop/StageToastSink.h"
+#include "engine/SkinToolsForScenes.h"
 #include "platform/input/InputFeed.h"
+#include "platform/permission/Permission.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/RuntimeActivity.h"
@@ -29,19 +36,15 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui_qt/UiStage.h"
 #include "platform/web/WebClient.h"
 #include "shell/EditorScene.h"
 #include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
-#include "common/AndroidBridge.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
-#include "common/SettingsPrefs.h"
 
 namespace {
 
@@ -122,6 +125,14 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
 
     Application::SetQuitHandler(QueueQuit);
     Application::SetOpenUrlHandler(OpenWebAddress);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop's log-out asks first: the work and the preferences go to disk now, whether or
+    // not the session then ends the app with a signal.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
+        SaveWork();
+        PlayerPrefs::Save();
+    });
+#endif
     QObject::connect(window_.get(), &QWindow::widthChanged, [this] { RememberWindowSize(); });
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
     EditorSound::SetPlayer([] { ClickSound::instance().click(); });
@@ -188,6 +199,18 @@ void QuillmarApp::RunFrame() {
     PlayerPrefs::Update(Time::realtimeSinceStartupAsDouble());
 }
 
+void QuillmarApp::SaveWork() {
+    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
+    auto* saver = controller ? controller->GetComponent<CurrentWorkSaver>() : nullptr;
+    if (!saver) return;
+    try {
+        saver->saveCurrentWork();
+    } catch (const std::exception& e) {
+        // Not an error of the log: that would end the app a second time on the way out.
+        Debug::LogWarning(std::string("The editing file could not be written at exit: ") + e.what());
+    }
+}
+
 bool QuillmarApp::Busy() const {
     return input_->busy() || RuntimeActivity::Pending() || UIRoot::inst().busy();
 }
@@ -210,6 +233,7 @@ int QuillmarApp::Run() {
     loop_->Wake();
     const int code = QGuiApplication::exec();
     loop_->Stop();
+    SaveWork();
     RememberWindowSize();
     Runtime::Shutdown();
     if (!PlayerPrefs::Save()) Debug::LogError("The preferences could not be saved at exit");

@@ -37,6 +37,7 @@ public:
     int Run();
 
     QQuickWindow* window() const { return window_.get(); }
+    UiStage* stage() const { return stage_.get(); }
 
     // Application::OpenURL opens only these in the desktop's browser: an address from outside (a
     // setting, a market answer) must not start other programs through file: or custom schemes.
@@ -51,6 +52,9 @@ private:
     void RestoreWindowSize();
     void RememberWindowSize();
     void TakeScreenshot();
+    // Writes the skin being edited to the editing file: before the app ends (its window closed,
+    // the desktop's log-out, SIGINT or SIGTERM), so nothing painted is lost.
+    static void SaveWork();
 
     const AppOptions& options_;
     int exitCode_ = 0;

@@ -1,5 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +11,24 @@
 #include "app/quillmar/AppOptions.h"
 #include "app/quillmar/QuillmarApp.h"
 #include "app/quillmar/QuitOnSignal.h"
+#include "platform/runtime/Debug.h"
+
+namespace {
+
+// Qt wants a private runtime folder and warns on every start when the session names none (a bare
+// X server, a service). The same folder Qt would fall back to, made quietly.
+void PrepareRuntimeFolder() {
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) return;
+    const std::string folder = (QDir::tempPath() + "/runtime-").toStdString() + std::to_string(::getuid());
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+    struct stat info {};
+    // Only a folder of our own, never a link someone else left there.
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return;
+    ::chmod(folder.c_str(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const AppOptions options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -20,6 +42,8 @@ int main(int argc, char** argv) {
         std::fputs("Try 'quillmar --help'.\n", stderr);
         return 2;
     }
+    Debug::SetVerbose(options.verbose);
+    PrepareRuntimeFolder();
     // The scene is drawn with OpenGL under the UI, and one frame of the app is one frame of the
     // window: the scene graph renders on the main thread.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");

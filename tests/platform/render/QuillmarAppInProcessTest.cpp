@@ -15,6 +15,8 @@
 
 #include "RenderTestWindow.h"
 #include "app/quillmar/QuillmarApp.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "desktop/ScenePreviewWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
@@ -23,10 +25,9 @@
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/web/WebClient.h"
+#include "screens/FlatEditorScreen.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MainControlLogic.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ private:
         if (!steps_[next_].ready()) return;
         steps_[next_].act();
         ++next_;
+        clock_.restart();
     }
     std::vector<Step> steps_;
     std::size_t next_ = 0;
@@ -89,6 +91,18 @@ bool EditorScreenShown() {
     const UIRoot& root = UIRoot::inst();
     return controller && controller->GetComponent<MainControlLogic>() &&
            (root.layerContent(UILayer::MainPanel) || root.topWindow());
+}
+
+// The flat editor's grid is not shown.
+bool FlatGridHidden() {
+    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
+    auto* control = controller ? controller->GetComponent<MainControlLogic>() : nullptr;
+    return control && control->flatScreen && control->flatScreen->pixelParent() &&
+           !control->flatScreen->pixelParent()->activeInHierarchy();
+}
+
+bool MiddleDiffersFromBackground(QQuickWindow* window) {
+    return DiffersFromBackground(MiddlePixel(window));
 }
 
 ExceptionHandler* KeptExceptionHandler() {
@@ -182,6 +196,27 @@ std::vector<std::pair<int, int>> BlueRuns(const QImage& image, bool column, int 
     return runs;
 }
 
+// A point near `around` (window coordinates) inside a patch of the skin's blue, clear of grid lines.
+std::optional<QPointF> BlueInteriorNear(QQuickWindow* window, QPointF around) {
+    const QImage image = window->grabWindow();
+    const qreal ratio = image.width() / static_cast<qreal>(window->width());
+    const QPoint centre = (around * ratio).toPoint();
+    const auto blueAround = [&](int x, int y) {
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QPoint p(x + dx, y + dy);
+                if (!image.rect().contains(p) || !IsSkinBlue(image.pixel(p))) return false;
+            }
+        return true;
+    };
+    for (int r = 0; r < 40; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (std::max(std::abs(dx), std::abs(dy)) == r && blueAround(centre.x() + dx, centre.y() + dy))
+                    return QPointF((centre.x() + dx) / ratio, (centre.y() + dy) / ratio);
+    return std::nullopt;
+}
+
 // The centre of a cell of the flat grid (cells of the skin's blue between dark grid lines) near
 // the middle of the window, in window coordinates; none while fewer than four cells are drawn
 // down the column a little right of the middle.
@@ -201,9 +236,10 @@ std::optional<QPointF> BlueCellCentre(QQuickWindow* window) {
 }
 
 // The running app answers the mouse: a click on a tool button of the flat editor selects that
-// tool (the press stays with the UI), a press held on the flat grid paints the cell under it with
-// the current colour, which shows in the window, and closing the window ends the run cleanly.
-TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaintsTheCell) {
+// tool (the press stays with the UI); the very first press on the flat grid after the scene
+// started, held, paints the cell under it with the current colour, which shows in the window; and
+// closing the window ends the run cleanly.
+TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndTheFirstPressOnTheGridPaintsTheCell) {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     RenderTestApp();
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_click";
@@ -245,12 +281,8 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaints
             {"brush selected again, the grid untouched",
              [&] { return selected("btnDraw") && BlueCellCentre(window).has_value(); },
              [&] { Mouse(window, QEvent::MouseButtonPress, cell); }},
-            // The gesture recogniser lets the first touch of the view only turn it.
-            {"first touch held", [] { return true; },
-             [&] { Mouse(window, QEvent::MouseButtonRelease, cell); }},
-            {"first touch over, the grid untouched", [&] { return BlueCellCentre(window).has_value(); },
-             [&] { Mouse(window, QEvent::MouseButtonPress, cell); }},
-            // Held still, the press paints as a stroke (however slow the frames come).
+            // The first press on the grid is no different from any later one: held still, it
+            // paints as a stroke (however slow the frames come).
             {"the cell painted red while held",
              [&] {
                  const QImage image = window->grabWindow();
@@ -272,9 +304,79 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaints
     EXPECT_EQ(exitCode, 0);
 }
 
-// The 3D editor's scene-preview button takes every window off and opens the preview window with the
-// written picture; while it is open the editor behind takes no input; closing it brings the 3D
-// editor back on the same skin.
+// The first press after the editor scene started paints, on the flat grid and on the 3D screens
+// alike: held in the middle of the window it turns the skin's blue there red. (A press only turned
+// the view while the recogniser took every first touch for a rotation.)
+TEST(QuillmarAppInProcessTest, TheFirstPressAfterTheSceneStartsPaintsOnEveryScreen) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderTestApp();
+    struct Case {
+        const char* label;
+        int mark;
+        std::shared_ptr<Texture2D>* skinField;
+    };
+    const Case cases[] = {
+        {"flat", Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN},
+        {"3D", Config::OPEN_MODULE_EDIT, &Config::CURRENT_3D_SKIN},
+        {"body part", Config::OPEN_MODULE_PART_EDIT, &Config::CURRENT_3D_PART_SKIN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_first_tap";
+        QDir(root).removeRecursively();
+        const AppOptions options = AppOptions::Parse(
+            {"--data-dir", (root + "/data").toStdString(), "--cache-dir", (root + "/cache").toStdString()});
+        ASSERT_TRUE(options.errors.empty());
+        auto skin = std::make_shared<Texture2D>(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, kSkinBlue);
+        skin->Apply();
+        *c.skinField = skin;
+        Config::IS_STEVE_SKIN = true;
+        Config::SCENES_SWITCH_MARK = c.mark;
+        Config::CURRENT_SHOW_PLANE_PART = 2;  // the body: big in the middle of every screen
+        int exitCode = -1;
+        std::string failed;
+        QRgb seen = 0;
+        {
+            QuillmarApp app(options);
+            QQuickWindow* window = app.window();
+            QPointF middle;
+            auto at = [&] {
+                const QImage image = window->grabWindow();
+                const qreal ratio = image.width() / static_cast<qreal>(window->width());
+                return seen = image.pixel((middle * ratio).toPoint());
+            };
+            Script script({
+                {"the skin's blue in the middle",
+                 [&] {
+                     if (!window->isExposed()) return false;
+                     const auto point =
+                         BlueInteriorNear(window, QPointF(window->width() / 2.0, window->height() * 0.55));
+                     if (point) middle = *point;
+                     return point.has_value();
+                 },
+                 [&] { Mouse(window, QEvent::MouseButtonPress, middle); }},
+                // Released on the next poll: a tap, well under the 0.15 s a press may last.
+                {"pressed", [] { return true; }, [&] { Mouse(window, QEvent::MouseButtonRelease, middle); }},
+                {"painted red by the first tap", [&] { return qRed(at()) > 150 && qBlue(seen) < 90; },
+                 [&] { window->close(); }},
+            });
+            exitCode = app.Run();
+            failed = script.failed;
+        }
+        *c.skinField = nullptr;
+        Config::SCENES_SWITCH_MARK = 0;
+        Config::CURRENT_SHOW_PLANE_PART = 1;
+        UIRoot::inst().RemoveChildren();
+        EXPECT_EQ(failed, "") << "stuck at this step; pixel " << std::hex << seen;
+        EXPECT_EQ(exitCode, 0);
+    }
+}
+
+// The 3D editor's scene-preview button opens the preview window with the written picture; while it
+// is open the main window still shows the 3D editor (never the flat editor) and takes no input;
+// closing it, the 3D editor is there on the same skin.
 TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     RenderTestApp();
@@ -296,15 +398,17 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
     int exitCode = -1;
     std::string failed;
     bool modalWhileOpen = false;
+    bool editorBehind = false;
     {
         QuillmarApp app(options);
         QQuickWindow* window = app.window();
         Script script({
             {"3D editor shown", [&] { return window->isExposed() && topIs(Config::THREE_D_ACTIVITY); },
              [&] { Click(window, CentreOf(UIRoot::inst().topWindow()->GetButton("btnSkinScenes"))); }},
-            {"preview window open, no window on the editor",
-             [&] { return preview() && UIRoot::inst().numChildren() == 0; },
+            {"preview window open over the 3D editor",
+             [&] { return preview() && topIs(Config::THREE_D_ACTIVITY); },
              [&] {
+                 editorBehind = FlatGridHidden() && MiddleDiffersFromBackground(window);
                  // Qt keeps input from every other window while a modal one is shown.
                  modalWhileOpen = QGuiApplication::modalWindow() == preview();
                  preview()->close();
@@ -320,6 +424,7 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
     UIRoot::inst().RemoveChildren();
     EXPECT_EQ(failed, "") << "stuck at this step";
     EXPECT_TRUE(modalWhileOpen) << "the editor behind the preview must take no input";
+    EXPECT_TRUE(editorBehind) << "the main window shows the 3D editor's model, not the flat grid";
     EXPECT_EQ(exitCode, 0);
 }
 
