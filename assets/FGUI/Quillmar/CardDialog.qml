@@ -24,7 +24,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.scrim
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover: no button under the backdrop lights up or shows its tip.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
 
     Rectangle {

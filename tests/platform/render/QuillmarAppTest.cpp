@@ -21,14 +21,16 @@ struct AppRun {
     std::string err;
 };
 
-// Runs the real `quillmar` executable (on the test's X display) and waits for it.
-AppRun RunApp(const QStringList& arguments) {
+// Runs the real `quillmar` executable (on the test's X display) and waits for it; `bareSession`
+// leaves out the session's runtime folder, as a bare X server or a service has none.
+AppRun RunApp(const QStringList& arguments, bool bareSession = false) {
     QProcess process;
     // A real window on the display. A sanitizer build of the app turns leak reports off itself,
     // so a clean close exits with 0 here as it does for a user.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.remove("ASAN_OPTIONS");
+    if (bareSession) environment.remove("XDG_RUNTIME_DIR");
     process.setProcessEnvironment(environment);
     process.start(QUILLMAR_APP_PATH, arguments);
     AppRun run;
@@ -67,7 +69,8 @@ TEST_F(QuillmarAppTest, HelpListsTheOptionsAndExitsWithZero) {
     const AppRun run = RunApp({"--help"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* option : {"--data-dir", "--cache-dir", "--settings", "--scene", "--switch-mark",
-                               "--screenshot", "--frames", "--host", "--deny-permissions", "--ca-file"}) {
+                               "--screenshot", "--frames", "--host", "--deny-permissions", "--ca-file",
+                               "--verbose"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -80,6 +83,21 @@ TEST_F(QuillmarAppTest, MistakesOnTheCommandLineStopWithACode) {
         const AppRun run = RunApp(args);
         EXPECT_EQ(run.exitCode, 2) << args.join(" ").toStdString();
         EXPECT_NE(run.err.find("quillmar:"), std::string::npos) << run.err;
+    }
+}
+
+// A normal start says nothing alarming: no warning or error line, no device call (those are debug
+// lines, shown with --verbose), no complaint of Qt's about its runtime folder.
+TEST_F(QuillmarAppTest, ANormalStartIsQuietOnStderr) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    for (bool verbose : {false, true}) {
+        QStringList args = ScreenshotArgs();
+        if (verbose) args << "--verbose";
+        const AppRun run = RunApp(args, true);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        for (const char* alarming : {"[Warning]", "[Error]", "[Exception]", "XDG_RUNTIME_DIR", "QStandardPaths"})
+            EXPECT_EQ(run.err.find(alarming), std::string::npos) << alarming << " in:\n" << run.err;
+        EXPECT_EQ(run.err.find("Device call:") != std::string::npos, verbose) << run.err;
     }
 }
 

@@ -52,6 +52,25 @@ TEST_F(DebugTest, EveryMessageGoesToStderrWithItsPrefix) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Exception] disk full\n");
 }
 
+// Debug lines (the device side's calls) reach the callbacks as plain lines always, and stderr only
+// while verbose output is on.
+TEST_F(DebugTest, DebugLinesShowOnStderrOnlyWhenVerbose) {
+    record(1);
+    for (bool verbose : {false, true}) {
+        Debug::SetVerbose(verbose);
+        EXPECT_EQ(Debug::verbose(), verbose);
+        testing::internal::CaptureStderr();
+        Debug::LogDebug("call");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), verbose ? "[Debug] call\n" : "") << verbose;
+    }
+    Debug::SetVerbose(false);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Entry& e : seen) {
+        EXPECT_EQ(e.message, "call");
+        EXPECT_EQ(e.type, LogType::Log);
+    }
+}
+
 TEST_F(DebugTest, CallbacksGetEveryMessageInRegistrationOrder) {
     record(1);
     record(2);
