@@ -67,6 +67,14 @@ function(quillmar_test)
     list(APPEND props ENVIRONMENT "${ARG_ENV}")
   endif()
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  # For the whole-program runs (tests/CMakeLists.txt writes the list): the environment the program
+  # runs in, a Qt program offscreen unless it names its own platform.
+  set(run_env "${ARG_ENV}")
+  if(ARG_QT AND NOT run_env)
+    set(run_env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUILLMAR_TEST_PROGRAMS "${ARG_NAME}")
+  set_property(GLOBAL PROPERTY QUILLMAR_TEST_ENV_${ARG_NAME} "${run_env}")
 endfunction()
 
 # quillmar_test_ui_window(target)
