@@ -128,8 +128,9 @@ TEST_F(Painting, MosaicBlockPaintsAChainOfBrightnessVariantsWithinTheRangeGiven)
         const Hsv source = toHsv(brush);
         tools.SetColorPixels("Body", {24.5f, 38.5f}, brush, true, {.mosaic = true, .mosaicRange = range});
 
-        // Brightness is quantised to bytes on write; allow that much beyond the range.
-        const float slack = 0.6f / 255.0f * 100.0f;
+        // Brightness is quantised to bytes on write, at both ends of a step; allow that much
+        // beyond the range.
+        const float slack = 1.0f / 255.0f * 100.0f;
         float previous = source.v * 100.0f;
         for (glm::ivec2 q : SkinTools::get9Pixel({24.5f, 38.5f})) {
             const Color c = skin->GetPixel(q.x, q.y);
