@@ -86,7 +86,8 @@ MarketHttpServer::MarketHttpServer(MarketStore& store, MarketOptions options, Re
     http_->set_payload_max_length(MarketLimits::kMaxBodyBytes);
     http_->set_read_timeout(options_.readTimeoutSeconds, 0);
     http_->set_write_timeout(10, 0);
-    http_->set_keep_alive_timeout(5);
+    // An idle kept-alive connection holds a request thread, and a stop, this long at most.
+    http_->set_keep_alive_timeout(2);
     http_->set_keep_alive_max_count(1000);
     routes();
 }

@@ -35,9 +35,9 @@ protected:
 
     void Stop() {
         if (!server_) return;
+        client_.reset();  // its kept-alive connection would hold the stop until the idle time-out
         server_->Stop();
         serving_.join();
-        client_.reset();
         server_.reset();
         store_.reset();
     }
@@ -56,13 +56,17 @@ protected:
     std::string upload(const std::string& ident, const std::string& name, bool isPublic = true) {
         const auto answer = client_->Upload(ident, name, isPublic);
         EXPECT_EQ(answer.code(), "200") << answer.body;
-        return answer.json.is_object() && answer.json.contains("data") ? answer.json["data"].value("id", "") : "";
+        return answer.json.is_object() && answer.json.contains("data") ? answer.json["data"].value("id", "")
+                                                                       : "";
     }
 
     MarketTestClient::Answer list(const std::string& ident, const std::string& category, int page = 1,
                                   const std::string& size = "all", const std::string& order = "time") {
-        return call("getskinlistnew",
-                    {{"id", category}, {"page", std::to_string(page)}, {"ident", ident}, {"size", size}, {"order", order}});
+        return call("getskinlistnew", {{"id", category},
+                                       {"page", std::to_string(page)},
+                                       {"ident", ident},
+                                       {"size", size},
+                                       {"order", order}});
     }
 
     MarketTestClient::Answer searchFor(const std::string& ident, const std::string& text, int page = 1) {

@@ -31,8 +31,14 @@ TEST_F(MarketRulesTest, SignAndPackageHeadersAreRequired) {
         SCOPED_TRACE(c.what);
         for (const char* endpoint : {"getskininfonew", "getskinlistnew", "feedbacknew"}) {
             const auto answer = client().Post(endpoint,
-                                              {{"ident", "-1"}, {"id", "2"}, {"page", "1"}, {"size", "all"},
-                                               {"order", "view"}, {"email", "a@b.c"}, {"name", "t"}, {"content", "c"}},
+                                              {{"ident", "-1"},
+                                               {"id", "2"},
+                                               {"page", "1"},
+                                               {"size", "all"},
+                                               {"order", "view"},
+                                               {"email", "a@b.c"},
+                                               {"name", "t"},
+                                               {"content", "c"}},
                                               std::nullopt, c.headers);
             EXPECT_EQ(answer.status, 200);
             EXPECT_EQ(answer.code(), c.expected) << endpoint << ": " << answer.body;
@@ -128,11 +134,9 @@ TEST_F(MarketRulesTest, OnlyTheUploaderUpdatesOrDeletes) {
         SCOPED_TRACE(c.what);
         const std::string id = upload(owner, "Original");
         const std::string target = c.missing ? "999999" : id;
-        const auto answer = call(c.endpoint, {{"id", target},
-                                              {"name", "Renamed"},
-                                              {"gender", "3"},
-                                              {"is_public", "0"},
-                                              {"ident", c.who}});
+        const auto answer = call(
+            c.endpoint,
+            {{"id", target}, {"name", "Renamed"}, {"gender", "3"}, {"is_public", "0"}, {"ident", c.who}});
         EXPECT_EQ(answer.code(), c.expected) << answer.body;
         const auto detail = client().Detail(owner, id);
         const bool changed = c.expected == "200";
@@ -195,7 +199,8 @@ TEST_F(MarketRulesTest, DetailIdentIsTheOwnersOwnAndNobodyElses) {
         const auto detail = client().Detail(c.who, id);
         ASSERT_EQ(detail.code(), "200");
         EXPECT_EQ(detail.json["data"].value("ident", "missing"), c.expected);
-        EXPECT_EQ(detail.body.find(owner) != std::string::npos, c.who == owner) << "the owner's identity leaked";
+        EXPECT_EQ(detail.body.find(owner) != std::string::npos, c.who == owner)
+            << "the owner's identity leaked";
     }
 }
 
@@ -219,21 +224,26 @@ TEST_F(MarketRulesTest, ReactionsCountIdentitiesAndDownloadsAddUp) {
         std::vector<std::string> expected;  // download, fav, like, dislike counts
     };
     const Case cases[] = {
-        {"a like sent three times counts once", {{a, 0, -1, 1, -1}, {a, 0, -1, 1, -1}, {a, 0, -1, 1, -1}},
+        {"a like sent three times counts once",
+         {{a, 0, -1, 1, -1}, {a, 0, -1, 1, -1}, {a, 0, -1, 1, -1}},
          {"0", "0", "1", "0"}},
         {"a like cleared", {{a, 0, -1, 1, -1}, {a, 0, -1, 0, -1}}, {"0", "0", "0", "0"}},
         {"two identities", {{a, 0, 1, 1, -1}, {b, 0, 1, 1, 1}}, {"0", "2", "2", "1"}},
         {"-1 leaves a state alone", {{a, 0, 1, 1, 1}, {a, 0, -1, -1, -1}}, {"0", "1", "1", "1"}},
-        {"downloads add up, at most 100 a report", {{a, 3, -1, -1, -1}, {b, 250, -1, -1, -1}}, {"103", "0", "0", "0"}},
+        {"downloads add up, at most 100 a report",
+         {{a, 3, -1, -1, -1}, {b, 250, -1, -1, -1}},
+         {"103", "0", "0", "0"}},
         {"negative downloads count nothing", {{a, -40, -1, -1, -1}}, {"0", "0", "0", "0"}},
-        {"reports without an identity count nothing", {{"-1", 5, 1, 1, 1}, {"made-up", 5, 1, 1, 1}},
+        {"reports without an identity count nothing",
+         {{"-1", 5, 1, 1, 1}, {"made-up", 5, 1, 1, 1}},
          {"0", "0", "0", "0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string id = upload(owner, "Liked");
         for (const Step& s : c.steps) {
-            const auto answer = client().Detail(s.who, id, "[" + report(id, s.downloads, s.fav, s.like, s.dislike) + "]");
+            const auto answer =
+                client().Detail(s.who, id, "[" + report(id, s.downloads, s.fav, s.like, s.dislike) + "]");
             ASSERT_EQ(answer.code(), "200") << answer.body;
         }
         const auto data = client().Detail(owner, id).json["data"];

@@ -29,18 +29,22 @@ TEST_F(MarketUploadTest, UploadChecksEachFieldAndThePicture) {
     const std::string longest(64, 'n');
     const Case cases[] = {
         {"a good 64-pixel skin", "2", "Good", "1", "1", Picture{skin64}, "200", "success"},
-        {"a good 128-pixel slim skin, private", "6", "Good HD", "0", "2", Picture{MarketTestPngs::Skin(128, false)},
-         "200", "success"},
+        {"a good 128-pixel slim skin, private", "6", "Good HD", "0", "2",
+         Picture{MarketTestPngs::Skin(128, false)}, "200", "success"},
         {"a name of 64 characters", "2", longest, "1", "1", Picture{skin64}, "200", "success"},
-        {"a truncated PNG", "2", "Bad", "1", "1", Picture{MarketTestPngs::Truncated()}, "400", "cannot be read"},
+        {"a truncated PNG", "2", "Bad", "1", "1", Picture{MarketTestPngs::Truncated()}, "400",
+         "cannot be read"},
         {"64 x 32 pixels", "2", "Bad", "1", "1", Picture{MarketTestPngs::Plain(64, 32)}, "400", "64 x 32"},
-        {"256 x 256 pixels", "2", "Bad", "1", "1", Picture{MarketTestPngs::Plain(256, 256)}, "400", "256 x 256"},
-        {"a text file", "2", "Bad", "1", "1", Picture{MarketTestPngs::TextFile(), "skinName.png", "image/png"},
-         "400", "not a PNG"},
+        {"256 x 256 pixels", "2", "Bad", "1", "1", Picture{MarketTestPngs::Plain(256, 256)}, "400",
+         "256 x 256"},
+        {"a text file", "2", "Bad", "1", "1",
+         Picture{MarketTestPngs::TextFile(), "skinName.png", "image/png"}, "400", "not a PNG"},
         {"larger than 64 KiB", "6", "Bad", "1", "1", Picture{MarketTestPngs::Oversized()}, "400", "64 KiB"},
         {"no picture", "2", "Bad", "1", "1", std::nullopt, "400", "missing"},
-        {"a 128-pixel skin for a 64-pixel category", "2", "Bad", "1", "1", Picture{skin128}, "400", "64 x 64"},
-        {"a 64-pixel skin for a 128-pixel category", "6", "Bad", "1", "1", Picture{skin64}, "400", "128 x 128"},
+        {"a 128-pixel skin for a 64-pixel category", "2", "Bad", "1", "1", Picture{skin128}, "400",
+         "64 x 64"},
+        {"a 64-pixel skin for a 128-pixel category", "6", "Bad", "1", "1", Picture{skin64}, "400",
+         "128 x 128"},
         {"no name", "2", "", "1", "1", Picture{skin64}, "400", "name"},
         {"a name of blanks", "2", "   ", "1", "1", Picture{skin64}, "400", "name"},
         {"a name of 65 characters", "2", longest + "n", "1", "1", Picture{skin64}, "400", "64 characters"},
@@ -133,7 +137,8 @@ TEST_F(MarketUploadTest, PictureIsReencodedUnderAnUnguessableKeyWithImmutableCac
 
 TEST_F(MarketUploadTest, AtMostThirtyUploadsAnHourPerIdentity) {
     const std::string ident = client().NewIdentity(), other = client().NewIdentity();
-    for (int i = 0; i < 30; ++i) ASSERT_EQ(client().Upload(ident, "Skin " + std::to_string(i)).code(), "200") << i;
+    for (int i = 0; i < 30; ++i)
+        ASSERT_EQ(client().Upload(ident, "Skin " + std::to_string(i)).code(), "200") << i;
     const auto refused = client().Upload(ident, "One too many");
     EXPECT_EQ(refused.code(), "429");
     EXPECT_FALSE(refused.message().empty());
@@ -159,13 +164,17 @@ TEST_F(MarketUploadTest, FeedbackIsCheckedStoredAndLimited) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto answer = call("feedbacknew", {{"email", c.email}, {"name", c.title}, {"content", c.content}});
+        const auto answer =
+            call("feedbacknew", {{"email", c.email}, {"name", c.title}, {"content", c.content}});
         EXPECT_EQ(answer.code(), c.code) << answer.body;
     }
     for (int i = 1; i < 10; ++i)
-        ASSERT_EQ(call("feedbacknew", {{"email", "B@Example.org"}, {"name", "t"}, {"content", "c"}}).code(), "200");
-    EXPECT_EQ(call("feedbacknew", {{"email", "b@example.org"}, {"name", "t"}, {"content", "c"}}).code(), "429");
-    EXPECT_EQ(call("feedbacknew", {{"email", "c@example.org"}, {"name", "t"}, {"content", "c"}}).code(), "200");
+        ASSERT_EQ(call("feedbacknew", {{"email", "B@Example.org"}, {"name", "t"}, {"content", "c"}}).code(),
+                  "200");
+    EXPECT_EQ(call("feedbacknew", {{"email", "b@example.org"}, {"name", "t"}, {"content", "c"}}).code(),
+              "429");
+    EXPECT_EQ(call("feedbacknew", {{"email", "c@example.org"}, {"name", "t"}, {"content", "c"}}).code(),
+              "200");
     Stop();
     SQLite::Database db(dbPath_.string(), SQLite::OPEN_READONLY);
     EXPECT_EQ(db.execAndGet("SELECT count(*) FROM feedback").getInt(), 12);
@@ -231,8 +240,11 @@ TEST_F(MarketUploadTest, ListsPageOrderFilterAndSearch) {
         {"page 0", {{"id", "3"}, {"page", "0"}, {"ident", "-1"}, {"size", "all"}, {"order", "time"}}, "400"},
         {"page x", {{"id", "3"}, {"page", "x"}, {"ident", "-1"}, {"size", "all"}, {"order", "time"}}, "400"},
         {"size 32", {{"id", "3"}, {"page", "1"}, {"ident", "-1"}, {"size", "32"}, {"order", "time"}}, "400"},
-        {"order random", {{"id", "3"}, {"page", "1"}, {"ident", "-1"}, {"size", "all"}, {"order", "rnd"}}, "400"},
-        {"unknown category", {{"id", "77"}, {"page", "1"}, {"ident", "-1"}, {"size", "all"}, {"order", "time"}},
+        {"order random",
+         {{"id", "3"}, {"page", "1"}, {"ident", "-1"}, {"size", "all"}, {"order", "rnd"}},
+         "400"},
+        {"unknown category",
+         {{"id", "77"}, {"page", "1"}, {"ident", "-1"}, {"size", "all"}, {"order", "time"}},
          "404"},
     };
     for (const Bad& b : bad) EXPECT_EQ(call("getskinlistnew", b.fields).code(), b.code) << b.what;
@@ -242,8 +254,9 @@ TEST_F(MarketUploadTest, ListsPageOrderFilterAndSearch) {
         int page;
         std::size_t count;
     };
-    for (const Search& s : {Search{"skin", 1, 20}, Search{"SKIN", 3, 3}, Search{"50%", 1, 1}, Search{"%_", 1, 1},
-                            Search{"_", 1, 1}, Search{"", 1, 0}, Search{"nothing like it", 1, 0}}) {
+    for (const Search& s :
+         {Search{"skin", 1, 20}, Search{"SKIN", 3, 3}, Search{"50%", 1, 1}, Search{"%_", 1, 1},
+          Search{"_", 1, 1}, Search{"", 1, 0}, Search{"nothing like it", 1, 0}}) {
         const auto answer = searchFor("-1", s.text, s.page);
         EXPECT_EQ(answer.code(), "200");
         EXPECT_EQ(MarketTestClient::Ids(answer).size(), s.count) << "search " << s.text << " page " << s.page;

@@ -87,7 +87,8 @@ protected:
 };
 
 TEST_P(MarketStoreTest, NewStoreHasTheCurrentSchemaAndTheStartingCategories) {
-    const int current = postgres() ? PostgresMarketSchema::kCurrentVersion : SqliteMarketSchema::kCurrentVersion;
+    const int current =
+        postgres() ? PostgresMarketSchema::kCurrentVersion : SqliteMarketSchema::kCurrentVersion;
     EXPECT_EQ(store_->SchemaVersion(), current);
     EXPECT_EQ(storedVersion(), current);
     const auto categories = store_->Categories();
@@ -245,18 +246,26 @@ TEST_P(MarketStoreTest, ListsSelectOrderAndPage) {
         {"views: downloads, then newest; private left out",
          query(K::Category, 2, "", "", 0, V, 0, 20),
          {"Mid Popular", "Old Popular", "New Quiet"}},
-        {"time: newest first", query(K::Category, 2, "", "", 0, T, 0, 20),
+        {"time: newest first",
+         query(K::Category, 2, "", "", 0, T, 0, 20),
          {"New Quiet", "Mid Popular", "Old Popular"}},
         {"a page", query(K::Category, 2, "", "", 0, V, 1, 1), {"Old Popular"}},
         {"past the end", query(K::Category, 2, "", "", 0, V, 3, 20), {}},
         {"size filter", query(K::Category, 6, "", "", 128, V, 0, 20), {"Wide HD"}},
         {"size filter excludes", query(K::Category, 6, "", "", 64, V, 0, 20), {}},
-        {"owner: public and private of every category", query(K::Owner, 0, kBob, "", 0, T, 0, 20),
+        {"owner: public and private of every category",
+         query(K::Owner, 0, kBob, "", 0, T, 0, 20),
          {"Private One", "Wide HD", "Mid Popular", "ÉCLAIR Knight"}},
         {"owner with size", query(K::Owner, 0, kBob, "", 128, T, 0, 20), {"Wide HD"}},
-        {"search ignores case", query(K::Search, 0, "", "POPULAR", 0, V, 0, 20), {"Mid Popular", "Old Popular"}},
-        {"search is plain text: % is a percent sign", query(K::Search, 0, "", "100%", 0, T, 0, 20), {"100%_Pure"}},
-        {"search is plain text: _ is an underscore", query(K::Search, 0, "", "%_p", 0, T, 0, 20), {"100%_Pure"}},
+        {"search ignores case",
+         query(K::Search, 0, "", "POPULAR", 0, V, 0, 20),
+         {"Mid Popular", "Old Popular"}},
+        {"search is plain text: % is a percent sign",
+         query(K::Search, 0, "", "100%", 0, T, 0, 20),
+         {"100%_Pure"}},
+        {"search is plain text: _ is an underscore",
+         query(K::Search, 0, "", "%_p", 0, T, 0, 20),
+         {"100%_Pure"}},
         {"search folds accented capitals", query(K::Search, 0, "", "éclair", 0, V, 0, 20), {"ÉCLAIR Knight"}},
         {"search leaves private skins out", query(K::Search, 0, "", "private", 0, V, 0, 20), {}},
     };
@@ -292,7 +301,10 @@ TEST_P(MarketStoreTest, ReactionsAreOneStatePerIdentityAndDownloadsAddUp) {
          {0, 1, 1, 1}},
         {"identities count each", true, {{&kBob, r(0, 1, 1, -1)}, {&kCarol, r(0, -1, 1, 1)}}, {0, 2, 1, 1}},
         {"downloads add up", true, {{&kBob, r(3, -1, -1, -1)}, {&kBob, r(100, -1, -1, -1)}}, {103, 0, 0, 0}},
-        {"a private skin of another identity takes no reports", false, {{&kBob, r(5, 1, 1, 1)}}, {0, 0, 0, 0}},
+        {"a private skin of another identity takes no reports",
+         false,
+         {{&kBob, r(5, 1, 1, 1)}},
+         {0, 0, 0, 0}},
         {"the owner's own private skin takes them", false, {{&kAlice, r(5, 1, 1, 1)}}, {5, 1, 1, 1}},
         {"a report for a missing skin is skipped",
          true,
@@ -307,8 +319,10 @@ TEST_P(MarketStoreTest, ReactionsAreOneStatePerIdentityAndDownloadsAddUp) {
             ReactionReport report = step.report;
             report.skinId = report.skinId == -1 ? id + 1000 : id;
             // Half of them one report to a call, the rest all in one call.
-            if (c.steps.size() % 2 == 0) store_->ApplyReports({{*step.who, report}});
-            else reports.push_back({*step.who, report});
+            if (c.steps.size() % 2 == 0)
+                store_->ApplyReports({{*step.who, report}});
+            else
+                reports.push_back({*step.who, report});
         }
         if (!reports.empty()) store_->ApplyReports(reports);
         const SkinCounters counters = store_->Counters(id);
@@ -327,8 +341,8 @@ TEST_P(MarketStoreTest, UploadsAndFeedbackAreCountedWithinTheirWindow) {
         std::int64_t since;
         int expected;
     };
-    for (const Case& c : {Case{&kAlice, 0, 2}, Case{&kAlice, 100, 1}, Case{&kAlice, 200, 0}, Case{&kBob, 0, 1},
-                          Case{&kCarol, 0, 0}})
+    for (const Case& c : {Case{&kAlice, 0, 2}, Case{&kAlice, 100, 1}, Case{&kAlice, 200, 0},
+                          Case{&kBob, 0, 1}, Case{&kCarol, 0, 0}})
         EXPECT_EQ(store_->UploadsSince(*c.who, c.since), c.expected) << *c.who << " since " << c.since;
 
     store_->AddFeedback({"A@example.org", "a@example.org", "Hello", "Text", 10});

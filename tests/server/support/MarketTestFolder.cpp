@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 MarketTestFolder::MarketTestFolder(const std::string& name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / ("quillmar-" + name + "-XXXXXX")).string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("quillmar-" + name + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
 }

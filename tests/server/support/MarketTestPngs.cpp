@@ -47,7 +47,8 @@ std::string MarketTestPngs::Skin(int size, bool isSteve) {
 
 std::string MarketTestPngs::Plain(int width, int height) {
     Texture2D texture(width, height, TextureFormat::RGBA32);
-    texture.SetPixels32(std::vector<Color32>(static_cast<std::size_t>(width) * height, Color32{40, 120, 200, 255}));
+    texture.SetPixels32(
+        std::vector<Color32>(static_cast<std::size_t>(width) * height, Color32{40, 120, 200, 255}));
     return bytesOf(texture);
 }
 
@@ -59,7 +60,8 @@ std::string MarketTestPngs::Truncated() {
 std::string MarketTestPngs::WithTextChunk(const std::string& text) {
     const std::string skin = Skin(64);
     const std::string body = "tEXt" + std::string("Comment") + '\0' + text;
-    const std::string chunk = bigEndian(static_cast<std::uint32_t>(body.size() - 4)) + body + bigEndian(crc32(body));
+    const std::string chunk =
+        bigEndian(static_cast<std::uint32_t>(body.size() - 4)) + body + bigEndian(crc32(body));
     // After the signature (8 bytes) and the IHDR chunk (4 + 4 + 13 + 4 bytes).
     return skin.substr(0, 33) + chunk + skin.substr(33);
 }

@@ -23,7 +23,8 @@ fs::path findBin() {
             const std::size_t end = std::min(all.find(':', start), all.size());
             const fs::path dir = all.substr(start, end - start);
             // A link on the PATH leads to the folder of the server's programs, psql included.
-            if (!dir.empty() && fs::exists(dir / "initdb")) return fs::canonical(dir / "initdb").parent_path();
+            if (!dir.empty() && fs::exists(dir / "initdb"))
+                return fs::canonical(dir / "initdb").parent_path();
             start = end + 1;
         }
     }
@@ -56,7 +57,8 @@ PostgresTestCluster* PostgresTestCluster::Shared(std::string& why) {
     }
     const fs::path bin = findBin();
     if (bin.empty()) {
-        failure = why = "PostgreSQL server programs (initdb, pg_ctl) are not installed; scripts/deps installs them";
+        failure = why =
+            "PostgreSQL server programs (initdb, pg_ctl) are not installed; scripts/deps installs them";
         return nullptr;
     }
     std::string pattern = (fs::temp_directory_path() / "quillmar-pg-XXXXXX").string();
@@ -69,7 +71,8 @@ PostgresTestCluster::PostgresTestCluster(fs::path bin, fs::path folder)
     : bin_(std::move(bin)), folder_(std::move(folder)) {
     if (geteuid() == 0) {
         const passwd* user = getpwnam("postgres");
-        if (!user) throw std::runtime_error("running as root, but there is no postgres user to run the server");
+        if (!user)
+            throw std::runtime_error("running as root, but there is no postgres user to run the server");
         if (chown(folder_.c_str(), user->pw_uid, user->pw_gid) != 0)
             throw std::runtime_error("cannot hand the test folder to the postgres user");
         asPostgres_ = "runuser -u postgres -- ";
@@ -79,7 +82,8 @@ PostgresTestCluster::PostgresTestCluster(fs::path bin, fs::path folder)
         quote(data));
     run(asPostgres_ + quote((bin_ / "pg_ctl").string()) + " -D " + quote(data) + " -l " +
         quote((folder_ / "server.log").string()) + " -w -s -o " +
-        quote("-k " + folder_.string() + " -c listen_addresses= -c fsync=off -c max_connections=300") + " start");
+        quote("-k " + folder_.string() + " -c listen_addresses= -c fsync=off -c max_connections=300") +
+        " start");
 }
 
 PostgresTestCluster::~PostgresTestCluster() {
