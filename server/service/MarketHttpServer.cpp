@@ -83,6 +83,12 @@ MarketHttpServer::MarketHttpServer(MarketStore& store, MarketOptions options, Re
     }
     const std::size_t threads = static_cast<std::size_t>(options_.threads);
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // Address reuse for quick restarts, but no port sharing: a second program on a taken port must
+    // fail to bind instead of silently splitting the traffic.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+    });
     http_->set_payload_max_length(MarketLimits::kMaxBodyBytes);
     http_->set_read_timeout(options_.readTimeoutSeconds, 0);
     http_->set_write_timeout(10, 0);
