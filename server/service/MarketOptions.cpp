@@ -60,6 +60,13 @@ std::string setThreads(MarketOptions& o, const std::string& value) {
     return {};
 }
 
+std::string setDbConnections(MarketOptions& o, const std::string& value) {
+    const auto n = MarketText::SmallNumber(value);
+    if (!n || *n < 1 || *n > 1024) return "--db-connections needs a number from 1 to 1024";
+    o.dbConnections = *n;
+    return {};
+}
+
 std::string setReadTimeout(MarketOptions& o, const std::string& value) {
     const auto n = MarketText::SmallNumber(value);
     if (!n || *n < 1 || *n > 3600) return "--read-timeout needs seconds from 1 to 3600";
@@ -79,7 +86,7 @@ struct Setting {
     const char* help;
 };
 
-constexpr std::array<Setting, 9> kSettings{{
+constexpr std::array<Setting, 10> kSettings{{
     {"listen", setListen, "ADDR:PORT to listen on (default 127.0.0.1:8765; port 0 = any free one)"},
     {"db", setDb, "sqlite:PATH or postgresql://... (default sqlite:<data folder>/quillmar-market/market.db)"},
     {"sign", setSign, "the value the \"hash\" header must carry (default the client's default)"},
@@ -87,6 +94,7 @@ constexpr std::array<Setting, 9> kSettings{{
     {"tls-cert", setTlsCert, "PEM certificate: serve HTTPS (needs --tls-key)"},
     {"tls-key", setTlsKey, "PEM private key of the certificate"},
     {"threads", setThreads, "request threads (default 64)"},
+    {"db-connections", setDbConnections, "database connections this process opens at most (default 16)"},
     {"read-timeout", setReadTimeout, "seconds a request may take to arrive (default 10)"},
     {"seed", setSeed, "true adds the sample skins to an empty store (on the command line: --seed)"},
 }};

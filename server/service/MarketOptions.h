@@ -16,6 +16,7 @@ struct MarketOptions {
     std::string tlsCert, tlsKey;
     bool seed = false;
     int threads = 64;
+    int dbConnections = 16;  // at most this many open at once per process
     int readTimeoutSeconds = 10;
     bool help = false;
 

@@ -168,6 +168,45 @@ TEST_F(MarketProcessTest, RefusalsEndTheProgramWithAMessage) {
     EXPECT_EQ(holder.Wait(), 0);
 }
 
+TEST_F(MarketProcessTest, ServesHttpsWithACertificate) {
+    const std::string cert = (folder_.path() / "cert.pem").string(),
+                      key = (folder_.path() / "key.pem").string();
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+        " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        key + " -out " + cert + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0)
+        << "openssl (scripts/deps installs it) could not make a certificate";
+    MarketProcess market(
+        {"--listen", "127.0.0.1:0", "--db", db(), "--seed", "--tls-cert", cert, "--tls-key", key});
+    const int port = market.Port();
+    ASSERT_GT(port, 0);
+    EXPECT_TRUE(market.WaitForLine("listening on https://"));
+    httplib::SSLClient https("127.0.0.1", port);
+    https.set_ca_cert_path(cert.c_str());
+    https.enable_server_certificate_verification(true);
+    httplib::MultipartFormDataItems form{{"id", "6", "", ""},
+                                         {"page", "1", "", ""},
+                                         {"ident", "-1", "", ""},
+                                         {"size", "all", "", ""},
+                                         {"order", "view", "", ""}};
+    const auto answer = https.Post((std::string(MarketLimits::kApiPath) + "getskinlistnew").c_str(),
+                                   MarketTestClient(port).ProtocolHeaders(), form);
+    ASSERT_TRUE(answer) << httplib::to_string(answer.error());
+    const auto json = nlohmann::json::parse(answer->body);
+    EXPECT_EQ(json.value("error_code", ""), "200");
+    ASSERT_FALSE(json["list"].empty());
+    const std::string url = json["list"][0].value("image_url", "");
+    EXPECT_EQ(url.rfind("https://127.0.0.1:" + std::to_string(port) + "/skins/", 0), 0u) << url;
+    const auto picture = https.Get(url.substr(url.find("/skins/")).c_str());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+    // Plain HTTP on the same port gets no answer.
+    EXPECT_EQ(MarketTestClient(port).Post("getskininfonew", {{"ident", "-1"}}).status, 0);
+    market.Terminate();
+    EXPECT_EQ(market.Wait(), 0);
+}
+
 // A report as the client writes it.
 std::string report(const std::string& id, int downloads, int fav, int like, int dislike) {
     return "{\"id\":\"" + id + "\",\"download_count\":" + std::to_string(downloads) +

@@ -58,7 +58,8 @@ TEST(MarketOptionsTest, CommandLineAndConfigFile) {
          }},
         {"every option",
          {"--listen", "[::1]:0", "--db", "postgresql://u@/m?host=/s", "--sign", "-7", "--public-url",
-          "https://cdn.example.org/market", "--threads", "5", "--seed", "--read-timeout", "3"},
+          "https://cdn.example.org/market", "--threads", "5", "--db-connections", "6", "--seed",
+          "--read-timeout", "3"},
          "",
          [](const MarketOptions& o) {
              EXPECT_EQ(o.listenHost, "::1");
@@ -67,6 +68,7 @@ TEST(MarketOptionsTest, CommandLineAndConfigFile) {
              EXPECT_EQ(o.sign, "-7");
              EXPECT_EQ(o.PictureBase(), "https://cdn.example.org/market/");
              EXPECT_EQ(o.threads, 5);
+             EXPECT_EQ(o.dbConnections, 6);
              EXPECT_TRUE(o.seed);
              EXPECT_EQ(o.readTimeoutSeconds, 3);
          }},
