@@ -1,5 +1,6 @@
 // quillmar-market: the reference market service. See `quillmar-market --help`.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -20,7 +21,7 @@ std::optional<std::string> environment(const char* name) {
 }
 
 int run(const MarketOptions& options, RequestLog& log, const sigset_t& stopSignals) {
-    auto store = MarketStoreFactory::Open(options.db, static_cast<std::size_t>(options.dbConnections));
+    auto store = MarketStoreFactory::Open(options.db, options.DbConnections());
     if (options.seed && store->SkinCount() == 0) {
         const int added = SampleSkins::Seed(*store, MarketService::SystemClock());
         log.Note("added " + std::to_string(added) + " sample skins");
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
         std::cout << MarketOptions::Usage();
         return 0;
     }
-    RequestLog log(std::cerr);
+    RequestLog log(STDERR_FILENO);
     try {
         return run(parsed.options, log, stopSignals);
     } catch (const std::exception& error) {

@@ -89,6 +89,8 @@ MarketHttpServer::MarketHttpServer(MarketStore& store, MarketOptions options, Re
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
     });
+    // Headers and body go out in separate writes; without this, delayed acknowledgements add ~40 ms.
+    http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(MarketLimits::kMaxBodyBytes);
     http_->set_read_timeout(options_.readTimeoutSeconds, 0);
     http_->set_write_timeout(10, 0);
@@ -130,9 +132,8 @@ void MarketHttpServer::routes() {
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         setJson(res, 500, MarketService::Answer("500", statusMessage(500)));
     });
-    http_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
-        std::lock_guard lock(startsMutex_);
-        starts_[std::this_thread::get_id()] = std::chrono::steady_clock::now();
+    http_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        requestStart() = std::chrono::steady_clock::now();
         return httplib::Server::HandlerResponse::Unhandled;
     });
     http_->set_logger(
@@ -166,14 +167,16 @@ void MarketHttpServer::picture(const httplib::Request& req, httplib::Response& r
     res.set_content(reinterpret_cast<const char*>(stored->png.data()), stored->png.size(), "image/png");
 }
 
+std::optional<std::chrono::steady_clock::time_point>& MarketHttpServer::requestStart() {
+    thread_local std::optional<std::chrono::steady_clock::time_point> start;
+    return start;
+}
+
 void MarketHttpServer::logLine(const httplib::Request& req, const httplib::Response& res) {
     std::chrono::duration<double, std::milli> elapsed(-1);
-    {
-        std::lock_guard lock(startsMutex_);
-        if (const auto it = starts_.find(std::this_thread::get_id()); it != starts_.end()) {
-            elapsed = std::chrono::steady_clock::now() - it->second;
-            starts_.erase(it);
-        }
+    if (auto& start = requestStart()) {
+        elapsed = std::chrono::steady_clock::now() - *start;
+        start.reset();
     }
     const std::string_view path = req.path, api = MarketLimits::kApiPath;
     const bool isApi = path.substr(0, api.size()) == api;
