@@ -85,9 +85,10 @@ MarketHttpServer::MarketHttpServer(MarketStore& store, MarketOptions options, Re
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     // Address reuse for quick restarts, but no port sharing: a second program on a taken port must
     // fail to bind instead of silently splitting the traffic.
-    http_->set_socket_options([](socket_t sock) {
+    http_->set_socket_options([this](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+        listenSocket_ = sock;
     });
     // Headers and body go out in separate writes; without this, delayed acknowledgements add ~40 ms.
     http_->set_tcp_nodelay(true);
@@ -96,7 +97,7 @@ MarketHttpServer::MarketHttpServer(MarketStore& store, MarketOptions options, Re
     http_->set_write_timeout(10, 0);
     // An idle kept-alive connection holds a request thread, and a stop, this long at most.
     http_->set_keep_alive_timeout(2);
-    http_->set_keep_alive_max_count(1000);
+    http_->set_keep_alive_max_count(100000);
     routes();
 }
 
@@ -207,6 +208,9 @@ int MarketHttpServer::Bind() {
                                  " (the port is taken or the address is wrong)");
     }
     options_.listenPort = port;
+    // The HTTP library listens with a backlog of 5: a burst of new connections would lose SYNs and
+    // wait a second for the retry. Listening again on the bound socket widens the queue.
+    if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
     service_ = std::make_unique<MarketService>(store_, options_.sign, options_.PictureBase());
     return port;
 }

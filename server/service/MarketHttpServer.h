@@ -51,6 +51,7 @@ private:
     RequestLog& log_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<MarketService> service_;
+    int listenSocket_ = -1;
     // Stop() and Serve() may race; each sees the other's flag (see Stop).
     std::atomic<bool> stopping_{false}, serveEntered_{false}, serveDone_{false};
 };
