@@ -165,14 +165,18 @@ TEST_F(MarketTransportTest, LogHasOneLinePerRequestAndNoSecrets) {
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(log.substr(start, end - start));
-    const std::vector<std::string> expected{
+    // Lines of requests on different connections may come in either order.
+    std::vector<std::string> expected{
         "POST getskininfonew 200", "POST uploadfilenew 200",  "GET skins 200",   "POST detailnew 200",
         "POST feedbacknew 200",    "POST getskinlistnew 403", "POST unknown 404"};
-    ASSERT_EQ(lines.size(), expected.size()) << log;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].rfind(expected[i] + " ", 0), 0u) << lines[i];
-        EXPECT_NE(lines[i].find(" ms"), std::string::npos) << lines[i];
+    std::vector<std::string> got;
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find(" ms"), std::string::npos) << line;
+        got.push_back(line.substr(0, line.rfind(' ', line.rfind(' ') - 1)));
     }
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected) << log;
     const std::string key = path.substr(7, path.size() - 11);
     for (const std::string& secret : {ident, key, std::string("Zebra"), std::string("private@"),
                                       std::string("Kiwi"), std::string("Mango"), std::string("nosuchthing")})
