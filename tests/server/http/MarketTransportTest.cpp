@@ -117,13 +117,16 @@ TEST_F(MarketTransportTest, MalformedAndBrokenRequestsNeverStopTheService) {
     for (const std::string& request : cases) {
         SCOPED_TRACE(request.substr(0, 60));
         const int fd = connectRaw();
-        sendAll(fd, request);
+        // The service may answer and close before all of a bad request is in, so a failed send is fine.
+        [[maybe_unused]] const ssize_t sent = send(fd, request.data(), request.size(), MSG_NOSIGNAL);
         shutdown(fd, SHUT_WR);
         const std::string answer = readToEnd(fd);
         close(fd);
-        // Either a JSON answer or a closed connection; never a crash.
-        if (!answer.empty()) {
-            EXPECT_NE(answer.find("{\"error_code\":\""), std::string::npos) << answer;
+        // Either a JSON answer or a closed connection (a reset may cut the answer short); never a
+        // crash.
+        const std::size_t body = answer.find("\r\n\r\n");
+        if (body != std::string::npos && body + 4 < answer.size()) {
+            EXPECT_EQ(answer.compare(body + 4, 15, "{\"error_code\":\""), 0) << answer;
         }
         expectStillServing();
     }

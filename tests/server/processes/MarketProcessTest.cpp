@@ -70,14 +70,18 @@ TEST_F(MarketProcessTest, SigtermLetsTheRequestInFlightFinishAndStopsCleanly) {
                              "\r\nContent-Disposition: form-data; name=\"ident\"\r\n\r\n-1\r\n--" + boundary +
                              "--\r\n";
     const int fd = connectTo(port);
-    // A first request on the connection: the service has taken it up.
-    sendAll(fd, appInfoRequest(body, boundary) + body);
-    ASSERT_NE(readAnswer(fd).find("\"error_code\":\"200\""), std::string::npos);
-    // The second one is half sent when the stop comes.
-    sendAll(fd, appInfoRequest(body, boundary) + body.substr(0, 20));
+    // The headers ask to go on; the service's "100 Continue" says it has taken the request up.
+    std::string headers = appInfoRequest(body, boundary);
+    headers.insert(headers.size() - 2, "Expect: 100-continue\r\n");
+    sendAll(fd, headers);
+    const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+    std::string interim(goOn.size(), '\0');
+    ASSERT_EQ(recv(fd, interim.data(), interim.size(), MSG_WAITALL), static_cast<ssize_t>(goOn.size()));
+    ASSERT_EQ(interim, goOn);
+    // The stop comes while the body is still on its way.
     market.Terminate();
     ASSERT_TRUE(market.WaitForLine("stopping"));
-    sendAll(fd, body.substr(20));
+    sendAll(fd, body);
     const std::string answer = readAnswer(fd);
     close(fd);
     EXPECT_NE(answer.find("HTTP/1.1 200"), std::string::npos) << answer;
