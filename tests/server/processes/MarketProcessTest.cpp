@@ -211,13 +211,6 @@ TEST_F(MarketProcessTest, ServesHttpsWithACertificate) {
     EXPECT_EQ(market.Wait(), 0);
 }
 
-// A report as the client writes it.
-std::string report(const std::string& id, int downloads, int fav, int like, int dislike) {
-    return "{\"id\":\"" + id + "\",\"download_count\":" + std::to_string(downloads) +
-           ",\"fav_count\":" + std::to_string(fav) + ",\"like_count\":" + std::to_string(like) +
-           ",\"dislike_count\":" + std::to_string(dislike) + "}";
-}
-
 TEST_F(MarketProcessTest, TwoProcessesOnOnePostgresCountEveryReactionExactly) {
     std::string why;
     PostgresTestCluster* cluster = PostgresTestCluster::Shared(why);
@@ -249,15 +242,15 @@ TEST_F(MarketProcessTest, TwoProcessesOnOnePostgresCountEveryReactionExactly) {
             MarketTestClient first(ports[i % 2]), second(ports[(i + 1) % 2]);
             const std::string ident = first.NewIdentity();
             const int fav = i % 2 == 0 ? 1 : -1, dislike = i % 3 == 0 ? 1 : -1;
-            std::string stat1 = "[", stat2 = "[";
+            std::vector<std::string> reports1, reports2;
             for (const std::string& id : skins) {
-                stat1 += (stat1.size() > 1 ? "," : "") + report(id, 2, fav, 1, dislike);
-                stat2 += (stat2.size() > 1 ? "," : "") + report(id, 1, -1, 1, i % 6 == 0 ? 0 : -1);
+                reports1.push_back(MarketTestClient::Report(id, 2, fav, 1, dislike));
+                reports2.push_back(MarketTestClient::Report(id, 1, -1, 1, i % 6 == 0 ? 0 : -1));
             }
             start.arrive_and_wait();
             // Each report through one process, the next through the other, all clients at once.
-            const auto one = first.Detail(ident, skins[i % 3], stat1 + "]");
-            const auto two = second.Detail(ident, skins[(i + 1) % 3], stat2 + "]");
+            const auto one = first.Detail(ident, skins[i % 3], MarketTestClient::Stat(reports1));
+            const auto two = second.Detail(ident, skins[(i + 1) % 3], MarketTestClient::Stat(reports2));
             if (one.code() != "200" || two.code() != "200") failures[i] = one.body + " / " + two.body;
         });
     }
