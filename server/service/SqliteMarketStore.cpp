@@ -68,10 +68,6 @@ int countSince(SqliteConnection& db, const char* sql, const std::string& key, st
     return q->getColumn(0).getInt();
 }
 
-}  // namespace
-
-namespace {
-
 // SQLite's memory statistics take one process-wide lock for every allocation, which request
 // threads would queue on; the service reads no statistics. It must be set before SQLite starts.
 void withoutMemoryStatistics() {
