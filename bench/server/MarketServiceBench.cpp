@@ -165,7 +165,8 @@ WrkResult wrk(const fs::path& script, const std::string& url) {
     r.output = run("wrk -t4 -c" + std::to_string(kConnections) + " -d" + kDuration + " --latency -s " +
                    script.string() + " " + url);
     std::smatch m;
-    if (std::regex_search(r.output, m, std::regex(R"(Requests/sec:\s+([0-9.]+))"))) r.requestsPerSecond = std::stod(m[1]);
+    if (std::regex_search(r.output, m, std::regex(R"(Requests/sec:\s+([0-9.]+))")))
+        r.requestsPerSecond = std::stod(m[1]);
     if (std::regex_search(r.output, m, std::regex(R"(\n\s+50%\s+([0-9.]+)(us|ms|s))")))
         r.p50 = milliseconds(m[1], m[2]);
     if (std::regex_search(r.output, m, std::regex(R"(\n\s+99%\s+([0-9.]+)(us|ms|s))")))
@@ -176,8 +177,8 @@ WrkResult wrk(const fs::path& script, const std::string& url) {
 std::unique_ptr<Process> startMarket(const Market& market, int& port) {
     port = freePort();
     auto process = std::make_unique<Process>(
-        std::vector<std::string>{QUILLMAR_MARKET_PROGRAM, "--listen", "127.0.0.1:" + std::to_string(port), "--db",
-                                 "sqlite:" + (market.folder / "market.db").string()},
+        std::vector<std::string>{QUILLMAR_MARKET_PROGRAM, "--listen", "127.0.0.1:" + std::to_string(port),
+                                 "--db", "sqlite:" + (market.folder / "market.db").string()},
         market.folder / "market.log");
     return waitForPort(port) ? std::move(process) : nullptr;
 }
@@ -260,8 +261,8 @@ void PicturesAgainstNginx(benchmark::State& state) {
                           << "  uwsgi_temp_path " << market.folder.string() << ";\n"
                           << "  scgi_temp_path " << market.folder.string() << ";\n"
                           << "  types { image/png png; }\n"
-                          << "  server {\n    listen 127.0.0.1:" << nginxPort << ";\n    root " << root.string()
-                          << ";\n  }\n}\n";
+                          << "  server {\n    listen 127.0.0.1:" << nginxPort << ";\n    root "
+                          << root.string() << ";\n  }\n}\n";
     Process server({nginx, "-p", market.folder.string(), "-c", config.string()}, market.folder / "nginx.out");
     int port = 0;
     auto service = startMarket(market, port);
