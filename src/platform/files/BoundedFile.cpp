@@ -15,8 +15,8 @@ std::string reason(int error) {
     return std::generic_category().message(error);
 }
 
-BoundedFile::Result failed(const std::string& path, std::string why) {
-    return {true, {}, "cannot read " + path + ": " + std::move(why)};
+BoundedFile::Result failed(const std::string& path, const std::string& why) {
+    return {true, {}, "cannot read " + path + ": " + why, why};
 }
 
 // Reads to the end or one byte past the limit; 0 or the errno of a failed read.
@@ -52,7 +52,7 @@ BoundedFile::Result BoundedFile::Read(const std::string& path, std::size_t limit
     if (!S_ISREG(info.st_mode)) return failed(path, "not a regular file");
     if (static_cast<std::uintmax_t>(info.st_size) > limit)
         return failed(path, "larger than " + SizeText(limit));
-    Result result{true, {}, {}};
+    Result result{true, {}, {}, {}};
     result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     if (const int error = readUpTo(fd, limit, result.bytes)) return failed(path, reason(error));
     // The file grew while it was read.

@@ -16,7 +16,8 @@ public:
     struct Result {
         bool found = false;  // something is at the path (even when it could not be read)
         std::string bytes;   // the whole file when ok()
-        std::string error;   // why it could not be read: names the path and the reason
+        std::string error;   // why it could not be read: "cannot read <path>: <reason>"
+        std::string reason;  // the reason alone
         bool ok() const { return found && error.empty(); }
     };
 
