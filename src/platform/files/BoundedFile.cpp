@@ -39,7 +39,8 @@ BoundedFile::Result BoundedFile::Read(const std::string& path, std::size_t limit
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT) return {};
+        // Nothing there, or no folder on the way: no such file.
+        if (error == ENOENT || error == ENOTDIR) return {};
         return failed(path, reason(error));
     }
     struct Closer {

@@ -21,7 +21,8 @@ public:
         bool ok() const { return found && error.empty(); }
     };
 
-    // A missing file (or a missing folder on the way) is not found and no error.
+    // A missing file (or a missing folder, or a file where a folder should be, on the way) is not
+    // found and no error.
     static Result Read(const std::string& path, std::size_t limit = kDefaultLimit);
     // "1 MiB", "256 KiB", "100 bytes": a limit as a message shows it.
     static std::string SizeText(std::size_t bytes);
