@@ -39,9 +39,9 @@ class PngCodec {
 public:
     // The general limits (PngLimits::General): images beyond this many pixels a side are refused
     // before any pixel memory is allocated, files larger than kMaxFileBytes before they are read.
-    static constexpr std::uint32_t kMaxSide = 8192;
-    static constexpr std::uint64_t kMaxPixels = 64ull * 1024 * 1024;
-    static constexpr std::uintmax_t kMaxFileBytes = 256ull * 1024 * 1024;
+    static constexpr std::uint32_t kMaxSide = PngLimits::kGeneralMaxSide;
+    static constexpr std::uint64_t kMaxPixels = PngLimits::kGeneralMaxPixels;
+    static constexpr std::uintmax_t kMaxFileBytes = PngLimits::kGeneralMaxFileBytes;
 
     static PngDecodeResult Decode(std::span<const std::uint8_t> bytes,
                                   const PngLimits& limits = PngLimits::General());

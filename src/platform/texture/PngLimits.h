@@ -15,9 +15,13 @@ struct PngLimits {
         bool operator==(const Size&) const = default;
     };
 
-    std::uint32_t maxSide = 8192;
-    std::uint64_t maxPixels = 64ull * 1024 * 1024;
-    std::size_t maxFileBytes = 256u * 1024 * 1024;
+    static constexpr std::uint32_t kGeneralMaxSide = 8192;
+    static constexpr std::uint64_t kGeneralMaxPixels = 64ull * 1024 * 1024;
+    static constexpr std::size_t kGeneralMaxFileBytes = 256u * 1024 * 1024;
+
+    std::uint32_t maxSide = kGeneralMaxSide;
+    std::uint64_t maxPixels = kGeneralMaxPixels;
+    std::size_t maxFileBytes = kGeneralMaxFileBytes;
     // When not empty, only these exact sizes are accepted.
     std::vector<Size> sizes;
 
