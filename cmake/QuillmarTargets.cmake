@@ -5,6 +5,11 @@ if(QUILLMAR_WERROR)
   list(APPEND QUILLMAR_WARNINGS -Werror)
 endif()
 
+if(QUILLMAR_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets link libFuzzer itself.
+  set(QUILLMAR_SANITIZE ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(QUILLMAR_SANITIZE)
   # vptr checks report false positives across Qt's plugin boundaries.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined

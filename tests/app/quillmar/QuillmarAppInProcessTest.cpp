@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -329,6 +331,9 @@ TEST(QuillmarAppInProcessTest, StartUpHandsOverTheCertificateFileAndTheSceneComp
     if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     QtRenderTestEnvironment::App("quillmar_app_tests");
     const std::string root = std::string(QUILLMAR_TEST_TMP) + "/startup";
+    // A named certificate file must exist and hold a certificate, or it is refused at start.
+    std::filesystem::create_directories(root);
+    std::ofstream(root + "/market-ca.pem") << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
     struct Case {
         std::vector<std::string> extra;
         std::string caFile;
