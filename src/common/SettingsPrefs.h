@@ -28,6 +28,8 @@ public:
 
     static float MosaicColorRange();
     static int OpenAppTimes();
+    // Counts one more opening of the app; the count stops at the largest int instead of wrapping.
+    static void CountAppOpening();
     static int FirstTimeOpenApp();
     static int FirstTimeToMc();
     // "isSteve" means the classic model; anything else, missing included, the slim one.

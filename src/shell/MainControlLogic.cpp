@@ -4,6 +4,7 @@
 
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "common/SettingsPrefs.h"
 #include "market/InitAppInfoLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
@@ -74,8 +75,7 @@ void MainControlLogic::Start() {
     openDatabase();
     // The start-up scenes ask the market for its categories and the identity; until they exist, here.
     InitAppInfoLogic::Instance()->getAppInfo();
-    PlayerPrefs::SetInt(Config::OPEN_APP_TIMES,
-                        PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) + 1);
+    SettingsPrefs::CountAppOpening();
     // The toolkit's click sounds follow the sound setting.
     UIConfig::SetButtonSound(Config::IS_OPEN_SOUND);
     if (flatScreen) flatScreen->startScreen();

@@ -1,4 +1,7 @@
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "EditorSceneFixture.h"
 #include "platform/scene/MeshRenderer.h"
@@ -332,3 +335,21 @@ TEST_F(MainControlLogicTest, TheGridRefreshReachesBothWholeModels) {
     }
 }
 }  // namespace
+
+// Each start of the scene counts one opening of the app; a count at the largest int stays there
+// instead of wrapping (a signed overflow that ended the app).
+TEST_F(MainControlLogicTest, EachStartCountsOneOpeningAndTheCountSaturates) {
+    struct Case {
+        std::optional<int> stored;
+        int expected;
+    };
+    const int most = std::numeric_limits<int>::max();
+    const Case cases[] = {{std::nullopt, 1}, {4, 5}, {most - 1, most}, {most, most}};
+    for (const Case& c : cases) {
+        PlayerPrefs::DeleteAll();
+        if (c.stored) PlayerPrefs::SetInt(Config::OPEN_APP_TIMES, *c.stored);
+        ASSERT_NE(LoadScene(), nullptr);
+        EXPECT_EQ(PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, -1), c.expected)
+            << "stored " << (c.stored ? std::to_string(*c.stored) : "nothing");
+    }
+}
