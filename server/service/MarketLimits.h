@@ -26,7 +26,13 @@ public:
     static constexpr int kMaxEmailChars = 254;
     static constexpr int kMaxTitleChars = 200;
     static constexpr int kMaxContentChars = 5000;
-    static constexpr int kMaxReportsPerRequest = 1000;
+    // The shortest reaction report a client writes, with its comma in the array:
+    // {"id":"1","download_count":0,"fav_count":-1,"like_count":-1,"dislike_count":-1},
+    static constexpr std::size_t kShortestClientReportBytes = 80;
+    // A client sends every pending report with the next detail request, however many wait, so no
+    // request body the service takes may hold more of them than this; the bound only stops "stat"
+    // arrays of tiny made-up reports.
+    static constexpr int kMaxReportsPerRequest = static_cast<int>(kMaxBodyBytes / kShortestClientReportBytes);
     static constexpr int kMaxDownloadsPerReport = 100;
     static constexpr int kUploadsPerHour = 30;
     static constexpr int kFeedbackPerHour = 10;

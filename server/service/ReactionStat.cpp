@@ -43,7 +43,8 @@ ReactionStat::Parsed ReactionStat::Parse(std::string_view stat) {
     if (array.is_discarded() || !array.is_array())
         return invalid("The field stat must be a JSON array of reports");
     if (array.size() > static_cast<std::size_t>(MarketLimits::kMaxReportsPerRequest))
-        return invalid("The field stat holds more than 1000 reports");
+        return invalid("The field stat holds more than " +
+                       std::to_string(MarketLimits::kMaxReportsPerRequest) + " reports");
     Parsed parsed;
     for (const Json& item : array) {
         if (!item.is_object()) return invalid("Every report in stat must be a JSON object");

@@ -91,3 +91,8 @@ void WebRequest::Finish(WebRequestResult result, long responseCode, std::string 
     responseCode_ = responseCode;
     error_ = std::move(error);
 }
+
+void WebRequest::Fail(WebRequestResult result, long responseCode, std::string error) {
+    std::vector<std::uint8_t>().swap(body_);
+    Finish(result, responseCode, std::move(error));
+}
