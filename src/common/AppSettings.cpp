@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/MarketHostCheck.h"
+
 namespace {
 
 std::string_view trim(std::string_view text) {
@@ -71,6 +73,12 @@ bool AppSettings::Set(std::string_view key, std::string_view value) {
     if (key == "host") {
         std::string base = MarketBaseAddress(value);
         if (base.empty()) return reject("not an http(s) address");
+        if (!MarketHostCheck::Allows(base)) {
+            // Falling back to the default would quietly send the requests somewhere else.
+            errors.push_back(MarketHostCheck::RefusalMessage(value));
+            host.clear();
+            return false;
+        }
         host = std::move(base);
     } else if (key == "sign") {
         if (!parseInt(value, sign)) return reject("not a whole 32-bit number");

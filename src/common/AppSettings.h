@@ -12,7 +12,9 @@
 //
 // Sources, later ones winning: the defaults below, a settings file, the command line. The file holds
 // "key = value" lines; blank lines and lines starting with "#" are skipped. Keys:
-//   host = http://127.0.0.1:8765        market origin; the fixed path part is appended
+//   host = http://127.0.0.1:8765        market origin; the fixed path part is appended. It must be
+//                                       https, or plain http to this machine (MarketHostCheck); any
+//                                       other address is refused and switches the market off (empty)
 //   sign = 739216458                    client identification number (32-bit signed decimal)
 //   score_url = https://...             store page opened by the rating window
 //   sdk_version = 29                    device version number
@@ -39,7 +41,8 @@ public:
     // Empty: only the system's trusted certificates.
     std::string caFile;
 
-    // Problems met while reading (unknown key, bad number, bad address); the value stays as it was.
+    // Problems met while reading (unknown key, bad number, bad address); the value stays as it was,
+    // except for a refused market address, which leaves host empty.
     std::vector<std::string> errors;
 
     // Reads the file; false (and nothing changed) when it cannot be opened.

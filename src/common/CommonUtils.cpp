@@ -5,10 +5,11 @@
 #include <cmath>
 #include <ctime>
 
-#include "platform/runtime/Application.h"
-#include "platform/runtime/Runtime.h"
 #include "common/AndroidBridge.h"
 #include "common/Config.h"
+#include "common/SkinDetailCountBean.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Runtime.h"
 
 std::int64_t CommonUtils::NowMilliseconds() {
     return std::llround(Runtime::clock().now() * 1000.0);
@@ -74,4 +75,10 @@ void CommonUtils::resetPartSelected() {
                                        &Config::HIDE_ALEX_LEFT_ARM, &Config::HIDE_ALEX_RIGHT_ARM,
                                        &Config::HIDE_ALEX_LEFT_LEG, &Config::HIDE_ALEX_RIGHT_LEG};
     for (bool* flag : Config::IS_STEVE_SKIN ? steve : alex) *flag = true;
+}
+
+std::string CommonUtils::GetUploadSkinDetailJsonSrt() {
+    if (!Config::UploadDetailDataBean) return "0";
+    Config::UploadDetailDataBean->download_count = Config::CURRENT_DOWNLOAD_COUNT;
+    return Config::UploadDetailDataBean->ToJson();
 }

@@ -46,6 +46,11 @@ public:
     // Shows all six boxes of the current model again.
     static void resetPartSelected();
 
+    // --- Market reaction report ---
+    // "0" when Config::UploadDetailDataBean is none; otherwise sets its download_count to
+    // Config::CURRENT_DOWNLOAD_COUNT and returns its JSON text.
+    static std::string GetUploadSkinDetailJsonSrt();
+
     // --- Mosaic colour ---
     // The painting engine's mosaic colour (MosaicColor::Variant) with the range of the preference
     // "Mosaic_color_range": a random brightness variant of the colour, hue and saturation kept,

@@ -2,10 +2,10 @@
 
 #include "common/Config.h"
 #include "common/ConfigString.h"
+#include "common/MarketPrefs.h"
 #include "library/DataService.h"
 #include "library/LibraryWindowHost.h"
 #include "library/MySkinsLogic.h"
-#include "library/SkinDetailReports.h"
 #include "platform/ui/UITextField.h"
 
 namespace {
@@ -68,5 +68,5 @@ void ConfirmDelMySkinLogic::withdrawFromMarket(const std::string& skinId) {
     counts->fav_count = 0;
     counts->like_count = -1;
     counts->dislike_count = -1;
-    SkinDetailReports::Append(*counts);
+    MarketPrefs::AddPendingReport(*counts);
 }

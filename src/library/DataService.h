@@ -7,9 +7,9 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include "common/SkinDetailCountBean.h"
 #include "library/CacheSkinBean.h"
 #include "library/MySkinBean.h"
-#include "library/SkinDetailCountBean.h"
 
 // The application's access to its SQLite database in the persistent data folder: the skins of My
 // Skins, the cache of market skin pictures and the user's reactions to market skins. Every value

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "common/SkinDetailCountBean.h"
 #include "library/CacheSkinBean.h"
 #include "library/MySkinBean.h"
-#include "library/SkinDetailCountBean.h"
 
 namespace SQLite {
 class Statement;

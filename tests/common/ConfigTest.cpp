@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ShellCommonFixture.h"
-#include "library/SkinDetailCountBean.h"
+#include "common/SkinDetailCountBean.h"
 
 namespace {
 

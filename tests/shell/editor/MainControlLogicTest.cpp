@@ -3,10 +3,10 @@
 #include "EditorSceneFixture.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/UIPackage.h"
-#include "shell/LoadingLogic.h"
-#include "shell/SettingLogic.h"
 #include "screens/ModulePartsLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
+#include "shell/LoadingLogic.h"
+#include "shell/SettingLogic.h"
 
 namespace {
 class MainControlLogicTest : public EditorSceneFixture {};
@@ -185,8 +185,8 @@ TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
         ASSERT_NE(part, nullptr);
         bound = part->get3DEditTexture2D();
     } else {
-        bound = c->getPlaneEditTexture2D();
-        EXPECT_TRUE(c->PixelParent->activeSelf()) << "the flat layout shows";
+        bound = flat()->getPlaneEditTexture2D();
+        EXPECT_TRUE(flat()->pixelParent()->activeSelf()) << "the flat layout shows";
     }
     ASSERT_NE(bound, nullptr);
     EXPECT_EQ(bound->width(), p.expectedSize);
@@ -280,12 +280,15 @@ TEST_F(MainControlLogicTest, OnlyTheModelOfTheTopWindowIsActive) {
 
 TEST_F(MainControlLogicTest, AWindowHidesTheFlatLayoutAndClosingItBringsItBackInTheSameFrame) {
     MainControlLogic* c = LoadScene();
-    ASSERT_NE(c->PixelParent, nullptr);
-    const std::pair<const char*, GameObject*> flatObjects[] = {{"PixelParent", c->PixelParent},
-                                                               {"MaskBottom", c->MaskBottom},
-                                                               {"PlayerPlaneRefresh", c->PlayerPlaneRefresh}};
+    FlatEditorScreen* f = flat();
+    ASSERT_NE(f->pixelParent(), nullptr);
+    const std::pair<const char*, GameObject*> flatObjects[] = {
+        {"PixelParent", f->pixelParent()},
+        {"MaskBottom", f->MaskBottom},
+        {"PlayerPlaneRefresh", f->planeModules.PlayerPlaneRefresh}};
     for (const auto& [name, go] : flatObjects) EXPECT_TRUE(go->activeSelf()) << name;
-    EXPECT_FALSE(c->PlayerAlexPlaneRefresh->activeSelf()) << "only the live preview of the current model";
+    EXPECT_FALSE(f->planeModules.PlayerAlexPlaneRefresh->activeSelf())
+        << "only the live preview of the current model";
     EXPECT_FALSE(c->MainModule->activeSelf());
 
     c->openWindowByName(Config::THREE_D_ACTIVITY);
