@@ -10,9 +10,9 @@
 namespace {
 constexpr const char* kHideWindow = "hideWindow";
 
-// The editor's controller, else the market's.
+// The editor's controller, else the market's, else the menu's.
 LibraryWindowHost* findHost() {
-    for (const char* name : {Config::MAIN_ACTIVITY, Config::SKIN_MARKET_ACTIVITY}) {
+    for (const char* name : {Config::MAIN_ACTIVITY, Config::SKIN_MARKET_ACTIVITY, Config::SPLASH}) {
         GameObject* controller = GameObject::Find(name);
         if (auto* host = controller ? controller->GetComponent<LibraryWindowHost>() : nullptr) return host;
     }

@@ -79,14 +79,19 @@ std::vector<std::string_view> LibraryWindows::Names() {
     return names;
 }
 
-std::vector<UIContract> LibraryWindows::Contracts() {
-    std::vector<UIContract> contracts;
-    for (const Row& r : kRows) contracts.push_back(r.contract());
-    contracts.push_back(MySkinsLogic::ItemContract());
+const UIContract* LibraryWindows::ContractOf(std::string_view logicName) {
+    const Row* r = find(logicName);
+    return r ? &r->contract() : nullptr;
+}
+
+std::vector<const UIContract*> LibraryWindows::Contracts() {
+    std::vector<const UIContract*> contracts;
+    for (const Row& r : kRows) contracts.push_back(&r.contract());
+    contracts.push_back(&MySkinsLogic::ItemContract());
     return contracts;
 }
 
 void LibraryWindows::RegisterContracts() {
-    for (const UIContract& contract : Contracts())
-        if (UIContracts::ForWindow(contract.window).empty()) UIContracts::Register(contract);
+    for (const UIContract* contract : Contracts())
+        if (UIContracts::ForWindow(contract->window).empty()) UIContracts::Register(*contract);
 }

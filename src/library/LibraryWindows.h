@@ -21,8 +21,10 @@ public:
     // The behaviour names, in table order.
     static std::vector<std::string_view> Names();
 
+    // The contract of the named behaviour, or null when it is none of the library's.
+    static const UIContract* ContractOf(std::string_view logicName);
     // Every window's contract (and the My Skins card's).
-    static std::vector<UIContract> Contracts();
+    static std::vector<const UIContract*> Contracts();
     // Registers the contracts with UIContracts, each once.
     static void RegisterContracts();
 };

@@ -9,12 +9,12 @@ namespace {
 class LibraryContractsTest : public LibraryWindowFixture {};
 
 TEST_F(LibraryContractsTest, EveryWindowHasTheControlsItsBehaviourBindsThrough) {
-    const std::vector<UIContract> contracts = LibraryWindows::Contracts();
+    const std::vector<const UIContract*> contracts = LibraryWindows::Contracts();
     EXPECT_EQ(contracts.size(), LibraryWindows::Names().size() + 1) << "every window and the My Skins card";
-    for (const UIContract& contract : contracts) {
-        const auto problems = CheckContract(contract);
+    for (const UIContract* contract : contracts) {
+        const auto problems = CheckContract(*contract);
         EXPECT_TRUE(problems.empty())
-            << contract.window << ": " << (problems.empty() ? "" : problems.front());
+            << contract->window << ": " << (problems.empty() ? "" : problems.front());
     }
     // The check finds a renamed control.
     UIContract renamed = ExportSkinLogic::Contract();
@@ -25,8 +25,8 @@ TEST_F(LibraryContractsTest, EveryWindowHasTheControlsItsBehaviourBindsThrough) 
 TEST_F(LibraryContractsTest, RegisteredOnceForThePackageWideTest) {
     LibraryWindows::RegisterContracts();
     LibraryWindows::RegisterContracts();
-    for (const UIContract& contract : LibraryWindows::Contracts())
-        EXPECT_EQ(UIContracts::ForWindow(contract.window).size(), 1u) << contract.window;
+    for (const UIContract* contract : LibraryWindows::Contracts())
+        EXPECT_EQ(UIContracts::ForWindow(contract->window).size(), 1u) << contract->window;
 }
 
 TEST_F(LibraryContractsTest, EachLibraryRowOfTheWindowTableOpensWithItsBehaviour) {
