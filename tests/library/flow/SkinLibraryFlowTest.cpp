@@ -250,6 +250,26 @@ TEST_F(SkinLibraryFlowTest, ImportedPicturesAreRefusedAt64x32AndOpenOnTheChosenM
         EXPECT_EQ(model->GetComponent<SelectModuleLogic>()->mTexture2D->GetPixel32(9, 9),
                   (Color32{1, 200, 3, 255}));
     }
+    EXPECT_FALSE(flat()->mainActivity->visible()) << "the panel does not show through the frames";
+    // Each model stands in its frame: its outer points project inside the frame.
+    for (auto [model, anchor] : {std::pair{control()->SelectSteveModule, "anchorSteve"},
+                                 std::pair{control()->SelectAlexModule, "anchorAlex"}}) {
+        UIObject* frame = Window(Config::SELECT_ALEX_OR_STEVE)->GetChild(anchor);
+        ASSERT_NE(frame, nullptr);
+        const float toPixels = 450.0f / 720.0f;
+        const float scale = model->transform()->lossyScale().y;
+        const Vector3 centre = model->transform()->parent()->position();
+        for (Vector3 corner :
+             {centre + Vector3(0.25f, 0.5f, 0) * scale, centre - Vector3(0.25f, 0.5f, 0) * scale}) {
+            const Vector3 screen = Camera::main()->WorldToScreenPoint(corner);
+            const float x = screen.x / toPixels;
+            const float y = (800.0f - screen.y) / toPixels;
+            EXPECT_GE(x, frame->rootX()) << anchor;
+            EXPECT_LE(x, frame->rootX() + frame->width()) << anchor;
+            EXPECT_GE(y, frame->rootY()) << anchor;
+            EXPECT_LE(y, frame->rootY() + frame->height()) << anchor;
+        }
+    }
     ClickIn(Config::SELECT_ALEX_OR_STEVE, "btnSteve");
     ASSERT_EQ(TopName(), Config::EDIT_MODE);
     EXPECT_FALSE(control()->SelectSteveModule->activeSelf());
