@@ -7,14 +7,17 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "RenderTestWindow.h"
 #include "app/quillmar/QuillmarApp.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "desktop/ScenePreviewWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
@@ -25,8 +28,7 @@
 #include "platform/web/WebClient.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MainControlLogic.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
+#include "support/QtRenderTestEnvironment.h"
 
 namespace {
 
@@ -101,8 +103,8 @@ ExceptionHandler* KeptExceptionHandler() {
 // made at start-up is still registered after the scene load, and closing the window ends the run
 // cleanly with the preferences written.
 TEST(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess";
     QDir(root).removeRecursively();
     const AppOptions options = AppOptions::Parse(
@@ -204,8 +206,8 @@ std::optional<QPointF> BlueCellCentre(QQuickWindow* window) {
 // tool (the press stays with the UI), a press held on the flat grid paints the cell under it with
 // the current colour, which shows in the window, and closing the window ends the run cleanly.
 TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaintsTheCell) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_click";
     QDir(root).removeRecursively();
     const AppOptions options = AppOptions::Parse(
@@ -276,8 +278,8 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaints
 // written picture; while it is open the editor behind takes no input; closing it brings the 3D
 // editor back on the same skin.
 TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_preview";
     QDir(root).removeRecursively();
     const AppOptions options =
@@ -326,9 +328,12 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
 // Start-up hands the installation's certificate file to the web layer (only when one is named) and
 // the scene preview's composer to the shared utilities.
 TEST(QuillmarAppInProcessTest, StartUpHandsOverTheCertificateFileAndTheSceneComposer) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const std::string root = std::string(QUILLMAR_TEST_TMP) + "/startup";
+    // A named certificate file must exist and hold a certificate, or it is refused at start.
+    std::filesystem::create_directories(root);
+    std::ofstream(root + "/market-ca.pem") << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
     struct Case {
         std::vector<std::string> extra;
         std::string caFile;
