@@ -19,6 +19,7 @@
 #include "common/SettingsPrefs.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
+#include "desktop/PhotoDropTarget.h"
 #include "desktop/StageToastSink.h"
 #include "engine/SkinToolsForScenes.h"
 #include "library/DataService.h"
@@ -134,6 +135,9 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
         loop_->Wake();
     });
     AndroidBridge::SetSide(side_);
+    // A PNG file dropped on the window is imported as a picked one.
+    drops_ = std::make_unique<PhotoDropTarget>(window_.get());
+    drops_->SetAfterDrop([this] { loop_->Wake(); });
     instance_ =
         std::make_unique<RunningInstance>(Application::persistentDataPath(), [this] { BringForward(); });
 
@@ -156,6 +160,7 @@ QuillmarApp::~QuillmarApp() {
     Application::SetQuitHandler(nullptr);
     Application::SetOpenUrlHandler(nullptr);
     side_.reset();
+    drops_.reset();
     picker_.reset();
     toasts_.reset();
     // The windows leave the root before their items go with the stage and the window.

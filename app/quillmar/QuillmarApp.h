@@ -13,6 +13,7 @@ class DesktopAndroidSide;
 class FrameLoop;
 class RunningInstance;
 class GalleryPicker;
+class PhotoDropTarget;
 class SceneUnderlay;
 class StageToastSink;
 class UiStage;
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<UiStage> stage_;
     std::unique_ptr<StageToastSink> toasts_;
     std::unique_ptr<GalleryPicker> picker_;
+    std::unique_ptr<PhotoDropTarget> drops_;
     std::shared_ptr<DesktopAndroidSide> side_;
     std::unique_ptr<RunningInstance> instance_;
     SceneUnderlay* underlay_ = nullptr;  // children of the window

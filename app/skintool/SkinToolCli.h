@@ -9,10 +9,11 @@
 #include "platform/texture/Texture2D.h"
 
 // The skintool commands: upscale a 64-pixel skin to 128, compose the list picture, flatten the
-// overlay onto the base layer, describe a skin file. Messages go to err and every failure gives a
-// non-zero exit status; the input file is never overwritten unless --force is given. Inputs are
-// decoded with the skin limits (judged from the PNG header, before the pixels are allocated); an
-// output that exists and is not a regular file is refused, and files are written atomically.
+// overlay onto the base layer, describe a skin file, bring an old 64x32 skin to the 64x64 layout.
+// Messages go to err and every failure gives a non-zero exit status; the input file is never overwritten
+// unless --force is given. Inputs are decoded with the skin limits (judged from the PNG header, before the
+// pixels are allocated); an output that exists and is not a regular file is refused, and files are written
+// atomically.
 class SkinToolCli {
 public:
     static constexpr int kOk = 0;
@@ -45,6 +46,7 @@ private:
     int picture(Options options);
     int flatten(Options options);
     int info(const Options& options);
+    int legacy(Options options);
 
     std::ostream& out_;
     std::ostream& err_;

@@ -9,14 +9,17 @@
 #include "platform/ui/UIRoot.h"
 #include "screens/FlatEditorScreen.h"
 #include "shell/ColorSelectorLogic.h"
+#include "shell/EditorLibraryHost.h"
 #include "shell/EditorWindowBehaviours.h"
 #include "shell/MainControlLogic.h"
 #include "shell/TemplateSkinLoader.h"
+#include "views3d/ChangeSizeModuleLogic.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
 #include "views3d/PartModuleBuilder.h"
+#include "views3d/SelectModuleLogic.h"
 
 namespace {
 // A whole model under its own parent; the root carries the editable view.
@@ -24,6 +27,18 @@ GameObject* buildModel(bool isSteve, const char* rootName) {
     GameObject* parent = GameObject::Create(std::string(rootName) + "Parent");
     CharacterModelObjects model = CharacterModelBuilder::Build(parent->transform(), isSteve, rootName);
     model.root->AddComponent<MainModuleLogic>();
+    return model.root;
+}
+
+// A display model under its own parent (placed and scaled by the window that shows it), hidden.
+template <class View>
+GameObject* buildDisplayModel(bool isSteve, const char* rootName) {
+    GameObject* parent = GameObject::Create(std::string(rootName) + "Parent");
+    CharacterModelObjects model = CharacterModelBuilder::Build(parent->transform(), isSteve, rootName);
+    // The overlay-mode shells are the editable models' only.
+    for (GameObject* box : model.boxes) Object::Destroy(box);
+    model.root->AddComponent<View>();
+    model.root->SetActive(false);
     return model.root;
 }
 
@@ -78,6 +93,11 @@ MainControlLogic* EditorScene::Build() {
     control->colorPanel = panel;
     control->StevePartModule = parts.steve.root;
     control->AlexPartModule = parts.alex.root;
+    // The model choice's two characters and the size conversion's.
+    control->SelectSteveModule = buildDisplayModel<SelectModuleLogic>(true, "SelectSteveModule");
+    control->SelectAlexModule = buildDisplayModel<SelectModuleLogic>(false, "SelectAlexModule");
+    control->ChangeSizeModule = buildDisplayModel<ChangeSizeModuleLogic>(true, "ChangeSizeModule");
+    controllerObject->AddComponent<EditorLibraryHost>();
     flatScreen->flatObjects = flat;
     flatScreen->planeModules = PlaneModuleScene::Build();
     const PlaneModuleScene& previews = flatScreen->planeModules;

@@ -1,5 +1,8 @@
 #include "shell/MainControlLogic.h"
 
+#include "library/LibraryWindowHost.h"
+#include "library/MySkinsLogic.h"
+
 #include <string>
 
 #include "common/CommonUtils.h"
@@ -9,6 +12,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIPackage.h"
@@ -173,8 +177,9 @@ void MainControlLogic::initPlaneEditor() {
 void MainControlLogic::continueWithMark() {
     switch (Config::SCENES_SWITCH_MARK) {
         case Config::OPEN_MY_SKIN:
-            // TODO: refresh the list once the My Skins window exists.
+            // A window made now fills its list when it starts; one kept from before reads it again.
             openWindowByName(Config::MY_SKINS);
+            if (auto* library = GetComponent<LibraryWindowHost>()) MySkinsLogic::Refresh(*library);
             break;
         case Config::OPEN_FEEDBACK:
             openWindowByName(Config::FEEDBACK);
@@ -364,7 +369,11 @@ std::shared_ptr<UIComponent> MainControlLogic::createWindowByName(const std::str
     window->MakeFullScreen();
     window->SetName(name);
     const WindowEntry* entry = Config::FindWindow(name);
-    const std::string_view logic = entry ? entry->logicFor(SceneKind::Editor) : std::string_view{};
+    std::string_view logic = entry ? entry->logicFor(SceneKind::Editor) : std::string_view{};
+    // Until the application has its menu scene, a window of that scene (the menu window, which the
+    // editors' menu button opens meanwhile) opens here with its behaviour.
+    if (logic.empty() && entry && !SceneManager::HasScene(Config::SCENE_SPLASH))
+        logic = entry->logicFor(SceneKind::Menu);
     if (!logic.empty() && !EditorWindowBehaviours::AttachTo(logic, *window->gameObject()))
         Debug::LogWarning("window " + name + " opens without its behaviour " + std::string(logic) + " yet");
     putGComponent(name, window);

@@ -281,16 +281,21 @@ TEST_P(EditorToolBarTest, MenuAndMarketWithoutTheirScenesSaveAndStayWithoutEndin
     auto* handler = GameObject::Create("ExceptionHandler")->AddComponent<ExceptionHandler>();
     handler->LogPath = root.string();
     handler->quit = [&quits] { ++quits; };
-    for (const char* button : {"btnMenu", "btnSkinMarket"}) {
+    const std::string screen = GetParam().window ? GetParam().window : "";
+    // Without its scene the menu button opens the menu window over the screen; the market button stays.
+    const std::pair<const char*, std::string> ways[] = {{"btnMenu", Config::MENU}, {"btnSkinMarket", screen}};
+    for (const auto& [button, top] : ways) {
         std::filesystem::remove(Config::EDIT_SKIN_PATH());
         CommonUtils::ResetFastClick();
         Control(button)->FireClick();
         Frame();
         EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
-        EXPECT_EQ(TopName(), GetParam().window ? GetParam().window : "") << button;
+        EXPECT_EQ(TopName(), top) << button;
         EXPECT_FALSE(SceneManager::GetPendingScene().IsValid()) << button;
         EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
         EXPECT_EQ(quits, 0) << button;
+        if (auto menu = Window(Config::MENU)) control()->HideGComponent(menu.get());
+        EXPECT_EQ(TopName(), screen) << "the screen stays under the menu";
     }
 }
 

@@ -188,8 +188,9 @@ TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
         ASSERT_NE(part, nullptr);
         bound = part->get3DEditTexture2D();
     } else {
+        // The flat editor is the start screen; a window the mark opens covers it.
         bound = flat()->getPlaneEditTexture2D();
-        EXPECT_TRUE(flat()->pixelParent()->activeSelf()) << "the flat layout shows";
+        EXPECT_EQ(flat()->pixelParent()->activeSelf(), TopName().empty()) << "the flat layout shows";
     }
     ASSERT_NE(bound, nullptr);
     EXPECT_EQ(bound->width(), p.expectedSize);
@@ -200,38 +201,39 @@ TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, SceneStartTest,
-    ::testing::Values(StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, "", 0, true, 64, {}},
-                      StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH,
-                                StartCase::EditingFileAlex128, "", Config::OPEN_SPLASH, false, 128, kFile},
-                      StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
-                                Config::OPEN_SPLASH,
-                                StartCase::BrokenEditingFile,
-                                "",
-                                Config::OPEN_SPLASH,
-                                true,
-                                64,
-                                {}},
-                      StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT,
-                                StartCase::Current3D, Config::THREE_D_ACTIVITY, Config::OPEN_SPLASH, false,
-                                64, kCurrent3D},
-                      StartCase{"ModuleEditWithoutASkinOpensTheTemplate",
-                                Config::OPEN_MODULE_EDIT,
-                                StartCase::None,
-                                Config::THREE_D_ACTIVITY,
-                                Config::OPEN_SPLASH,
-                                true,
-                                64,
-                                {}},
-                      StartCase{"PartEditWithoutAHandedSkinOpensTheEditingFile",
-                                Config::OPEN_MODULE_PART_EDIT, StartCase::EditingFileAlex128,
-                                Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false, 128, kFile},
-                      StartCase{"PartEditOpensTheHandedSkin", Config::OPEN_MODULE_PART_EDIT,
-                                StartCase::CurrentPart, Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH,
-                                false, 64, kCurrent3D},
-                      StartCase{"PlaneEditOpensThePlaneSkinOverTheEditingFile", Config::OPEN_PLANE_EDIT,
-                                StartCase::CurrentPlane, "", Config::OPEN_SPLASH, true, 64, kPlane},
-                      StartCase{"MySkinsKeepsItsMark", Config::OPEN_MY_SKIN, StartCase::EditingFileAlex128,
-                                "", Config::OPEN_MY_SKIN, false, 128, kFile}),
+    ::testing::Values(
+        StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, "", 0, true, 64, {}},
+        StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH, StartCase::EditingFileAlex128, "",
+                  Config::OPEN_SPLASH, false, 128, kFile},
+        StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
+                  Config::OPEN_SPLASH,
+                  StartCase::BrokenEditingFile,
+                  "",
+                  Config::OPEN_SPLASH,
+                  true,
+                  64,
+                  {}},
+        StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT, StartCase::Current3D,
+                  Config::THREE_D_ACTIVITY, Config::OPEN_SPLASH, false, 64, kCurrent3D},
+        StartCase{"ModuleEditWithoutASkinOpensTheTemplate",
+                  Config::OPEN_MODULE_EDIT,
+                  StartCase::None,
+                  Config::THREE_D_ACTIVITY,
+                  Config::OPEN_SPLASH,
+                  true,
+                  64,
+                  {}},
+        StartCase{"PartEditWithoutAHandedSkinOpensTheEditingFile", Config::OPEN_MODULE_PART_EDIT,
+                  StartCase::EditingFileAlex128, Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false,
+                  128, kFile},
+        StartCase{"PartEditOpensTheHandedSkin", Config::OPEN_MODULE_PART_EDIT, StartCase::CurrentPart,
+                  Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false, 64, kCurrent3D},
+        StartCase{"PlaneEditOpensThePlaneSkinOverTheEditingFile", Config::OPEN_PLANE_EDIT,
+                  StartCase::CurrentPlane, "", Config::OPEN_SPLASH, true, 64, kPlane},
+        StartCase{"MySkinsOpensOverTheFlatEditorAndKeepsItsMark", Config::OPEN_MY_SKIN,
+                  StartCase::EditingFileAlex128, Config::MY_SKINS, Config::OPEN_MY_SKIN, false, 128, kFile},
+        StartCase{"SizeConversionOpensOverTheFlatEditorAndKeepsItsMark", Config::OPEN_TO_HD,
+                  StartCase::EditingFileAlex128, Config::CHANGE_SIZE, Config::OPEN_TO_HD, false, 128, kFile}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainControlLogicTest, TheSceneOpensItsLocalDatabase) {
