@@ -9,12 +9,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/SkinToolsForScenes.h"
+#include "app/quillmar/ClipRecorder.h"
+#include "common/AndroidBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
+#include "common/SettingsPrefs.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
-#include "platform/permission/Permission.h"
 #include "desktop/StageToastSink.h"
+#include "engine/SkinToolsForScenes.h"
 #include "platform/input/InputFeed.h"
+#include "platform/permission/Permission.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/RuntimeActivity.h"
@@ -29,19 +34,18 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui_qt/UiStage.h"
 #include "platform/web/WebClient.h"
 #include "shell/EditorScene.h"
 #include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
-#include "common/AndroidBridge.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
-#include "common/SettingsPrefs.h"
+#include "shell/PreLoadingScene.h"
+#include "shell/SceneExit.h"
+#include "shell/SplashScene.h"
 
 namespace {
 
@@ -73,8 +77,8 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
         options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir,
         options.cacheDir.empty() ? Application::DefaultCachePath(kAppName) : options.cacheDir);
     PlayerPrefs::Open();
-    // The menu scene loads the stored settings into Config; until it exists the app starts in the
-    // editor, so it loads them here.
+    // The menu scene loads the stored settings into Config at each start; a start straight into
+    // another scene (--scene) gets them here.
     SettingsPrefs::Load();
     options.settings.Apply();
     Permission::SetDeniedFromText(options.deniedPermissions);
@@ -126,10 +130,13 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
     EditorSound::SetPlayer([] { ClickSound::instance().click(); });
     EditorScene::Register(TemplateFolders());
+    SplashScene::Register();
+    PreLoadingScene::Register();
     EditorShortcuts::Install();
 }
 
 QuillmarApp::~QuillmarApp() {
+    recorder_.reset();
     EditorShortcuts::Uninstall();
     Runtime::SetInputHook(nullptr);
     EditorSound::SetPlayer(nullptr);
@@ -171,7 +178,7 @@ void QuillmarApp::RememberWindowSize() {
 
 bool QuillmarApp::StartScene() {
     if (options_.switchMark) Config::SCENES_SWITCH_MARK = *options_.switchMark;
-    const std::string scene = options_.scene.empty() ? Config::SCENE_SKIN_EDIT : options_.scene;
+    const std::string scene = options_.scene.empty() ? PreLoadingScene::kName : options_.scene;
     if (!SceneManager::HasScene(scene)) {
         std::fprintf(stderr, "quillmar: unknown scene '%s'\n", scene.c_str());
         return false;
@@ -201,9 +208,22 @@ void QuillmarApp::TakeScreenshot() {
     QueueQuit();
 }
 
+bool QuillmarApp::StartRecording() {
+    recorder_ = std::make_unique<ClipRecorder>(window_.get(),
+                                               options_.recordDir.empty() ? "frames" : options_.recordDir);
+    std::string error;
+    if (!recorder_->Load(options_.record, &error)) {
+        std::fprintf(stderr, "quillmar: %s\n", error.c_str());
+        return false;
+    }
+    recorder_->Start();
+    return true;
+}
+
 int QuillmarApp::Run() {
     if (!StartScene()) return 2;
     window_->show();
+    if (!options_.record.empty() && !StartRecording()) return 2;
     if (!options_.screenshot.empty()) {
         loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });
     }
@@ -211,6 +231,7 @@ int QuillmarApp::Run() {
     const int code = QGuiApplication::exec();
     loop_->Stop();
     RememberWindowSize();
+    SceneExit::SaveCurrentWork();
     Runtime::Shutdown();
     if (!PlayerPrefs::Save()) Debug::LogError("The preferences could not be saved at exit");
     return exitCode_ != 0 ? exitCode_ : code;

@@ -1,28 +1,30 @@
 #include "shell/EditorScene.h"
 
-#include "screens/ModulePartsPlaneLogic.h"
+#include "common/Config.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneModuleScene.h"
-#include "screens/ShowPlaneModuleLogic.h"
+#include "guides/GuideControlLogic.h"
+#include "guides/GuideShow.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/UIRoot.h"
+#include "screens/ModulePartsLogic.h"
+#include "screens/ModulePartsPlaneLogic.h"
+#include "screens/ShowPlaneModuleLogic.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/ColorSelectorLogic.h"
 #include "shell/LoadingLogic.h"
 #include "shell/MainControlLogic.h"
 #include "shell/SettingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
 #include "shell/TemplateSkinLoader.h"
-#include "common/Config.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
-#include "screens/ModulePartsLogic.h"
 #include "views3d/PartModuleBuilder.h"
-#include "screens/ThreeDActivityLogic.h"
-#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 // A whole model under its own parent; the root carries the editable view.
@@ -46,7 +48,8 @@ void EditorScene::Register(std::vector<std::string> templateFolders) {
          {&ThreeDActivityLogic::Contract(), &ModulePartsLogic::Contract(), &ColorSelectorLogic::Contract(),
           &ThreeDPartsActivityLogic::Contract(), &ShowPlaneModuleLogic::Contract(),
           &ModulePartsPlaneLogic::Contract(), &SettingLogic::Contract(), &LoadingLogic::Contract(),
-          &SwitchEditModeLogic::Contract(), &MainControlLogic::Contract()})
+          &SwitchEditModeLogic::Contract(), &MainControlLogic::Contract(), &GuideControlLogic::Contract(),
+          &GuideShow::Contract()})
         if (UIContracts::ForWindow(contract->window).empty()) UIContracts::Register(*contract);
     SceneManager::RegisterScene(Config::SCENE_SKIN_EDIT, [] { Build(); });
 }

@@ -1,10 +1,10 @@
 #include "shell/EditorShortcuts.h"
 
+#include "common/Config.h"
 #include "platform/input/InputFeed.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
-#include "common/Config.h"
 
 namespace {
 using Command = EditorShortcuts::Command;
@@ -51,8 +51,9 @@ constexpr ToolSizes kToolSizes[] = {
 // Every tool of the radio group, for finding the selected one.
 constexpr const char* kTools[] = {"btnDraw", "btnMosaicDraw", "btnClearColor", "btnFillColor", "btnGetColor"};
 
-// The close crosses of the dialog windows (the cards' default, the menu's, the preview's).
-constexpr const char* kCloseControls[] = {"btnClose", "closeMenu", "close"};
+// The close crosses of the dialog windows (the cards' default, the menu's, the preview's, the
+// user manual's and the video guides').
+constexpr const char* kCloseControls[] = {"btnClose", "closeMenu", "close", "closeManual"};
 
 int sizeIndex(Command command) {
     switch (command) {

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <string>
 
-#include "screens/ModulePartsPlaneLogic.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "flat/PlaneDrawView.h"
 #include "flat/PlaneModuleRefreshLogic.h"
+#include "guides/GuideControlLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Transform.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
@@ -20,18 +23,16 @@
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITransition.h"
+#include "screens/ModulePartsPlaneLogic.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDClickGuard.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/EditorSound.h"
 #include "shell/EditorWindowBehaviours.h"
 #include "shell/LoadingLogic.h"
 #include "shell/TemplateSkinLoader.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
-#include "market/InitAppInfoLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/PartModuleDrawLogic.h"
-#include "screens/ThreeDActivityLogic.h"
-#include "screens/ThreeDClickGuard.h"
-#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 void setActive(GameObject* go, bool active) {
@@ -250,8 +251,6 @@ void MainControlLogic::Start() {
     lookUpBehaviours();
     deactivateModels();
     openDatabase();
-    // The start-up scenes ask the market for its categories and the identity; until they exist, here.
-    InitAppInfoLogic::Instance()->getAppInfo();
     PlayerPrefs::SetInt(Config::OPEN_APP_TIMES,
                         PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) + 1);
     // The toolkit's click sounds follow the sound setting.
@@ -373,7 +372,7 @@ void MainControlLogic::openByMark() {
             if (!usableSkin(Config::CURRENT_3D_SKIN)) Config::CURRENT_3D_SKIN = startSkin();
             openThreeDEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
-            // TODO: show the tutorial when due, with the tutorial windows.
+            GuideControlLogic::ShowIfDue(*this);
             break;
         case Config::OPEN_MODULE_PART_EDIT:
             if (!usableSkin(Config::CURRENT_3D_PART_SKIN)) Config::CURRENT_3D_PART_SKIN = startSkin();
@@ -405,7 +404,8 @@ std::shared_ptr<Texture2D> MainControlLogic::startSkin() {
 void MainControlLogic::initPlaneEditor() {
     setActive(PixelParent, true);
     setPlaneTexture2D(startSkin());
-    // TODO: the rating window on the fifth start and the tutorial, with their windows.
+    // TODO: the rating window on the fifth start, with its window.
+    GuideControlLogic::ShowIfDue(*this);
 }
 
 void MainControlLogic::continueWithMark() {
@@ -611,7 +611,8 @@ bool MainControlLogic::guardPasses() {
 
 void MainControlLogic::onMenu() {
     save();
-    // TODO: load the menu scene once it exists.
+    // A build without the menu scene (a test of the editor alone) stays.
+    if (SceneManager::HasScene(Config::SCENE_SPLASH)) SceneManager::LoadScene(Config::SCENE_SPLASH);
 }
 
 void MainControlLogic::onCreateSkin() {
@@ -659,7 +660,9 @@ void MainControlLogic::onShowModule() {
 
 void MainControlLogic::onSkinMarket() {
     save();
-    // TODO: set the mark to OPEN_PLANE_EDIT and load the market scene once it exists.
+    Config::SCENES_SWITCH_MARK = Config::OPEN_PLANE_EDIT;
+    // Until the market scene is part of the build the editor stays.
+    if (SceneManager::HasScene(Config::SCENE_SKIN_MARKET)) SceneManager::LoadScene(Config::SCENE_SKIN_MARKET);
 }
 
 void MainControlLogic::onSelected() {

@@ -11,18 +11,19 @@
 #include "flat/PlaneDrawLayers.h"
 #include "flat/PlaneModuleHost.h"
 #include "flat/PlaneModuleScene.h"
+#include "guides/TutorialHost.h"
 #include "library/DataService.h"
 #include "market/NetWorkUtil.h"
 #include "platform/math/Color.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/UIContract.h"
+#include "screens/ThreeDActivityLogic.h"
+#include "screens/ThreeDScreenHost.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/SwitchEditModeLogic.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/PartModuleHost.h"
-#include "screens/ThreeDActivityLogic.h"
-#include "screens/ThreeDScreenHost.h"
 
 class GameObject;
 class MainModuleLogic;
@@ -51,7 +52,8 @@ class MainControlLogic : public MonoBehaviour,
                          public PartModuleHost,
                          public CurrentWorkSaver,
                          public SwitchEditModeLogic::PlaneEditor,
-                         public SwitchWindowHost {
+                         public SwitchWindowHost,
+                         public TutorialHost {
 public:
     static constexpr const char* PackagePath = "FGUI/Quillmar";
     static constexpr const char* PackageName = "Quillmar";
@@ -156,9 +158,9 @@ public:
     // Adds the pair unless the name is present; an existing entry is kept.
     void putGComponent(const std::string& name, std::shared_ptr<UIComponent> window);
     void removeGComponent(const std::string& name);
-    std::shared_ptr<UIComponent> getGuideGComponent(const std::string& name) const;
-    void putGuideGComponent(const std::string& name, std::shared_ptr<UIComponent> window);
-    void removeGuideGComponent(const std::string& name);
+    std::shared_ptr<UIComponent> getGuideGComponent(const std::string& name) const override;
+    void putGuideGComponent(const std::string& name, std::shared_ptr<UIComponent> window) override;
+    void removeGuideGComponent(const std::string& name) override;
     void ShowGComponent(const std::shared_ptr<UIComponent>& window) override;
     void HideGComponent(const UIComponent* window) override;
     void HideAll() override;
