@@ -27,6 +27,7 @@
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/web/WebClient.h"
+#include "screens/FlatEditorScreen.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MainControlLogic.h"
 
@@ -399,7 +400,7 @@ TEST(QuillmarAppInProcessTest, ClosingTheWindowSavesTheSkinBeingEdited) {
         auto flatSkin = []() -> std::shared_ptr<Texture2D> {
             GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
             auto* control = go ? go->GetComponent<MainControlLogic>() : nullptr;
-            return control ? control->getPlaneEditTexture2D() : nullptr;
+            return control && control->flatScreen ? control->flatScreen->getPlaneEditTexture2D() : nullptr;
         };
         Script script({
             {"flat editor shown", [&] { return window->isExposed() && EditorScreenShown() && flatSkin(); },

@@ -31,6 +31,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui_qt/UiStage.h"
+#include "screens/FlatEditorScreen.h"
 #include "screens/ThreeDActivityLogic.h"
 #include "shell/EditorScene.h"
 #include "shell/MainControlLogic.h"
@@ -125,7 +126,7 @@ protected:
     MainControlLogic* LoadEditor() {
         MainControlLogic* c = LoadScene();
         if (!c || TopName() == Config::THREE_D_ACTIVITY) return c;
-        if (auto flatSkin = c->getPlaneEditTexture2D())
+        if (auto flatSkin = flat()->getPlaneEditTexture2D())
             Config::CURRENT_3D_SKIN = CommonUtils::duplicateTexture(*flatSkin);
         c->openThreeDEditor();
         Frame(0.3);
@@ -138,6 +139,16 @@ public:
     static MainControlLogic* control() {
         GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
         return go ? go->GetComponent<MainControlLogic>() : nullptr;
+    }
+    // The flat editor's screen beside the controller.
+    static FlatEditorScreen* flat() {
+        GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
+        return go ? go->GetComponent<FlatEditorScreen>() : nullptr;
+    }
+    // A control of the flat editor's main panel.
+    static UIButton* PanelButton(const std::string& name) {
+        FlatEditorScreen* f = flat();
+        return f && f->mainActivity ? f->mainActivity->GetButton(name) : nullptr;
     }
     static std::shared_ptr<UIComponent> Window(const char* name) {
         MainControlLogic* c = control();

@@ -49,7 +49,7 @@ TEST_F(TutorialTest, TheFirstStartShowsTheTutorialOnceOverTheFlatEditor) {
     EXPECT_EQ(UIRoot::inst().GetChildIndex(frame.get()), UIRoot::inst().numChildren() - 2)
         << "the frame under it";
     EXPECT_EQ(PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT), 1);
-    EXPECT_FALSE(c->PixelParent->activeSelf()) << "the flat layout hides under a window";
+    EXPECT_FALSE(flat()->pixelParent()->activeSelf()) << "the flat layout hides under a window";
     GuideShow* p = player();
     EXPECT_EQ(Label(), "1 / 7");
     EXPECT_EQ(p->mVideoPlayer->clip(), "Video/v_1");
@@ -114,7 +114,7 @@ TEST_F(TutorialTest, SkipTakesBothWindowsDownAndTheFlatEditorShows) {
     EXPECT_FALSE(frame->isValid());
     EXPECT_FALSE(show->isValid());
     EXPECT_EQ(UIRoot::inst().numChildren(), 0);
-    EXPECT_TRUE(c->PixelParent->activeSelf());
+    EXPECT_TRUE(flat()->pixelParent()->activeSelf());
 }
 
 TEST_F(TutorialTest, TheFramesCloseButtonEndsTheTutorialToo) {

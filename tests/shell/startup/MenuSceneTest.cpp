@@ -202,11 +202,17 @@ TEST_F(MenuSceneTest, TheMenuWindowClosesWithItsQuitTransitionAndIgnoresFastClic
 
     Click(PanelButton(Splash::kMenu));
     ASSERT_TRUE(OnRoot(menu));
-    WindowButton(Config::MENU, MenuLogic::kMySkin)->FireClick();
+    Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
+    WindowButton(Config::MENU, MenuLogic::kClose)->FireClick();
     Frame(0.1);
-    WindowButton(Config::MENU, MenuLogic::kClose)->FireClick();  // 100 ms later: ignored
-    Frame(0.5);
-    EXPECT_TRUE(OnRoot(menu));
+    toasts.clear();
+    for (const char* entry : {MenuLogic::kMySkin, MenuLogic::kFeedback, MenuLogic::kChangeSize})
+        WindowButton(Config::MENU, entry)->FireClick();  // 100 ms later: ignored
+    EXPECT_FALSE(SceneManager::GetPendingScene().IsValid());
+    EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_SPLASH);
+    EXPECT_TRUE(toasts.empty());
+    Frame(0.25);
+    EXPECT_FALSE(OnRoot(menu));
 }
 
 // Every button of the new windows plays the toolkit's click sound while sounds are on.

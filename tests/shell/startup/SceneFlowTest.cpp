@@ -1,5 +1,6 @@
 #include "guides/GuideControlLogic.h"
 #include "market/InitAppInfoLogic.h"
+#include "screens/FlatEditorScreen.h"
 #include "shell/MainControlLogic.h"
 #include "shell/MenuLogic.h"
 #include "support/MenuSceneFixture.h"
@@ -46,7 +47,8 @@ TEST_F(SceneFlowTest, TheEditorButtonOpensTheFlatEditorWithTheMenuMark) {
     MainControlLogic* c = editor();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_SPLASH) << "consumed into the same mark";
-    EXPECT_NE(c->getPlaneEditTexture2D(), nullptr) << "the flat editor has its skin";
+    ASSERT_NE(c->flatScreen, nullptr);
+    EXPECT_NE(c->flatScreen->getPlaneEditTexture2D(), nullptr) << "the flat editor has its skin";
     EXPECT_EQ(UIRoot::inst().layerContent(UILayer::MainPanel)->name(), Config::MAIN_ACTIVITY);
     EXPECT_EQ(c->getGComponentByName(Config::THREE_D_ACTIVITY), nullptr);
 }
@@ -80,6 +82,8 @@ TEST_F(SceneFlowTest, TheMenuWindowEntriesOpenTheirWindowInTheEditor) {
     const Row rows[] = {{MenuLogic::kMySkin, Config::OPEN_MY_SKIN, Config::MY_SKINS},
                         {MenuLogic::kFeedback, Config::OPEN_FEEDBACK, Config::FEEDBACK},
                         {MenuLogic::kChangeSize, Config::OPEN_TO_HD, Config::CHANGE_SIZE}};
+    // A later start: the first one's tutorial would open over the window.
+    PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
         LoadMenu();

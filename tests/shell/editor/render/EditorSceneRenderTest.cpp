@@ -59,6 +59,7 @@ QImage EditorShot(const char* folder, int mark, std::shared_ptr<Texture2D>& skin
          "--scene", Config::SCENE_SKIN_EDIT, "--screenshot", picture, "--frames", "40"});
     EXPECT_TRUE(options.errors.empty());
     // The tutorial of a first start has been seen, so the editor shows.
+    QDir().mkpath(root + "/data");
     PlayerPrefs::Open((root + "/data").toStdString());
     PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
     EXPECT_TRUE(PlayerPrefs::Save());

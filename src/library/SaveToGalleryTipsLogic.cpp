@@ -1,0 +1,78 @@
+#include "library/SaveToGalleryTipsLogic.h"
+
+#include "common/Config.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/UILoader.h"
+#include "platform/ui/VideoPlayer.h"
+
+namespace {
+constexpr const char* kShowPicture = "showPicture";
+using Self = SaveToGalleryTipsLogic;
+constexpr Self::Control<Self> kControls[] = {
+    {"closeTips", UIKind::Button, &Self::onClose},
+    {"zoom1", UIKind::Loader},
+};
+}  // namespace
+
+SaveToGalleryTipsLogic::SaveToGalleryTipsLogic() : LibraryWindowLogic(Config::EXPORT_GALLERY_TIPS) {}
+
+const UIContract& SaveToGalleryTipsLogic::Contract() {
+    static const UIContract contract = ContractOf<Self>(Config::EXPORT_GALLERY_TIPS, kControls, false);
+    return contract;
+}
+
+void SaveToGalleryTipsLogic::lookedUp(UIComponent& window) {
+    ZoomLoader = window.GetLoader("zoom1");
+    bindButtons<Self>(*this, kControls);
+}
+
+void SaveToGalleryTipsLogic::Awake() {
+    LibraryWindowLogic::Awake();
+    mVideoPlayer = gameObject()->AddComponent<VideoPlayer>();
+    RegisterInvokable(kShowPicture, [this] { showPicture(); });
+    mVideoPlayer->prepareCompleted.Add([this] {
+        mVideoPlayer->Play();
+        Invoke(kShowPicture, kShowDelay);
+    });
+}
+
+void SaveToGalleryTipsLogic::OnDestroy() {
+    if (mVideoPlayer) mVideoPlayer->Stop();
+}
+
+void SaveToGalleryTipsLogic::PlawVideo(const std::string& Video) {
+    ensureLookedUp();
+    if (!VideoPlayer::ClipExists(Video) || !mVideoPlayer || !ZoomLoader) return;
+    if (mVideoPlayer->texture()) mVideoPlayer->ReleaseTexture();
+    mVideoPlayer->SetClip(Video);
+    mVideoPlayer->playOnAwake = false;
+    mVideoPlayer->waitForFirstFrame = true;
+    mVideoPlayer->isLooping = true;
+    mVideoPlayer->skipOnDrop = true;
+    mVideoPlayer->Prepare();
+    ZoomLoader->SetVisible(false);
+    // Otherwise prepareCompleted plays it and shows the picture (Awake).
+    if (mVideoPlayer->isPrepared()) {
+        mVideoPlayer->Play();
+        Invoke(kShowPicture, kShowDelay);
+    }
+}
+
+void SaveToGalleryTipsLogic::showPicture() {
+    if (!isShown() || !ZoomLoader || !mVideoPlayer) return;
+    ZoomLoader->SetVisible(true);
+    ZoomLoader->SetTexture(mVideoPlayer->texture());
+}
+
+void SaveToGalleryTipsLogic::PlayTipsVideo() {
+    PlawVideo(TipsVideo);
+}
+
+void SaveToGalleryTipsLogic::StopVideo() {
+    if (mVideoPlayer) mVideoPlayer->Stop();
+}
+
+void SaveToGalleryTipsLogic::onClose() {
+    if (isShown()) StopVideo();
+    hideWindow();
+}
