@@ -41,10 +41,10 @@ bool Number(const std::string& text, double& out) {
 }
 
 // "ctrl+z", "escape", "b", "3" as a Qt key with its modifiers and text.
-bool KeyOf(std::string spec, int& key, Qt::KeyboardModifiers& modifiers, QString& text) {
+bool KeyOf(std::string chord, int& key, Qt::KeyboardModifiers& modifiers, QString& text) {
     modifiers = {};
-    for (std::size_t plus; (plus = spec.find('+')) != std::string::npos; spec = spec.substr(plus + 1)) {
-        const std::string mod = spec.substr(0, plus);
+    for (std::size_t plus; (plus = chord.find('+')) != std::string::npos; chord = chord.substr(plus + 1)) {
+        const std::string mod = chord.substr(0, plus);
         if (mod == "ctrl")
             modifiers |= Qt::ControlModifier;
         else if (mod == "shift")
@@ -54,13 +54,13 @@ bool KeyOf(std::string spec, int& key, Qt::KeyboardModifiers& modifiers, QString
     }
     static const std::map<std::string, int> named = {
         {"escape", Qt::Key_Escape}, {"return", Qt::Key_Return}, {"space", Qt::Key_Space}};
-    if (auto found = named.find(spec); found != named.end()) {
+    if (auto found = named.find(chord); found != named.end()) {
         key = found->second;
-        text = spec == "space" ? QStringLiteral(" ") : QString();
+        text = chord == "space" ? QStringLiteral(" ") : QString();
         return true;
     }
-    if (spec.size() != 1) return false;
-    const char c = spec[0];
+    if (chord.size() != 1) return false;
+    const char c = chord[0];
     if (c >= 'a' && c <= 'z')
         key = Qt::Key_A + (c - 'a');
     else if (c >= '0' && c <= '9')

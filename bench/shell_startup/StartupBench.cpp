@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThread>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,8 +33,9 @@
 namespace {
 
 // Goal: under 0.5 s from starting the executable to its first shown frame (the pre-loading panel)
-// on a fresh data folder. The run ends right after that frame is saved (--screenshot --frames 1),
-// so the time also holds the grab and the exit: an upper bound. Needs an X display (xvfb-run).
+// on a fresh data folder. The app saves that frame as a picture (--screenshot --frames 1) and the
+// clock stops when the picture's file appears, after the frame was shown and grabbed: an upper
+// bound. Needs an X display (xvfb-run).
 void BM_ColdStartToTheFirstFrameOfTheSplash(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -48,9 +52,16 @@ void BM_ColdStartToTheFirstFrameOfTheSplash(benchmark::State& state) {
         process.setProcessEnvironment(environment);
         const QStringList arguments = {"--data-dir",   root + "/data",     "--cache-dir", root + "/cache",
                                        "--screenshot", root + "/shot.png", "--frames",    "1"};
+        const QString shot = root + "/shot.png";
+        QElapsedTimer waited;
         state.ResumeTiming();
         process.start(QUILLMAR_APP_PATH, arguments);
-        if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        waited.start();
+        while (!QFileInfo(shot).exists() && waited.elapsed() < 30000) QThread::usleep(500);
+        state.PauseTiming();
+        const bool clean = process.waitForFinished(30000) && process.exitCode() == 0;
+        state.ResumeTiming();
+        if (!clean || !QFileInfo(shot).exists()) {
             state.SkipWithError("the app did not start and end cleanly");
             return;
         }

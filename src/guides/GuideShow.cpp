@@ -38,7 +38,7 @@ void GuideShow::Start() {
     if (btnSkip) btnSkip->SetVisible(false);
     if (pageCol) pageCol->SetSelectedIndex(0);
     currentShowPage = 0;
-    PlawVideo(spec().clips.front());
+    PlawVideo(setup().clips.front());
 }
 
 void GuideShow::turnPage(int step) {

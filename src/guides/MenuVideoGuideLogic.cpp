@@ -16,7 +16,7 @@ void MenuVideoGuideLogic::Start() {
 
 std::shared_ptr<UIComponent> MenuVideoGuideLogic::findWindow() const {
     SplashWindowHost* host = SplashControl ? SplashControl : SplashWindowHost::Find();
-    return host ? host->getGComponentByName(spec().window) : nullptr;
+    return host ? host->getGComponentByName(setup().window) : nullptr;
 }
 
 void MenuVideoGuideLogic::bindExtra() {
@@ -34,12 +34,12 @@ void MenuVideoGuideLogic::bindExtra() {
 }
 
 void MenuVideoGuideLogic::PlayTipsVideo() {
-    PlawVideo(spec().clips.front());
+    PlawVideo(setup().clips.front());
 }
 
 void MenuVideoGuideLogic::close() {
     if (pageCol) pageCol->SetSelectedIndex(0);
-    if (spec().paging != Paging::None) currentShowPage = 0;
+    if (setup().paging != Paging::None) currentShowPage = 0;
     StopVideo();
     if (SplashControl && window) SplashControl->HideGComponent(window.get());
 }

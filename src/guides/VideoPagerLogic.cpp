@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kShowPicture = "setVideoToFgui";
 }  // namespace
 
-VideoPagerLogic::VideoPagerLogic(Spec spec) : spec_(std::move(spec)) {}
+VideoPagerLogic::VideoPagerLogic(Setup setup) : setup_(std::move(setup)) {}
 
 VideoPagerLogic::~VideoPagerLogic() = default;
 
@@ -54,7 +54,7 @@ bool VideoPagerLogic::bind() {
     ZoomLoader = window->GetLoader(kPictureArea);
     tvPage = window->GetTextField(kPageLabel);
     pageCol = window->GetController(kPageController);
-    if (spec_.paging != Paging::None) installSwipe();
+    if (setup_.paging != Paging::None) installSwipe();
     bindExtra();
     return true;
 }
@@ -66,13 +66,13 @@ void VideoPagerLogic::installSwipe() {
 }
 
 std::string VideoPagerLogic::pageLabel() const {
-    if (*spec_.fixedLabel) return spec_.fixedLabel;
+    if (*setup_.fixedLabel) return setup_.fixedLabel;
     return std::to_string(currentShowPage + 1) + " / " + std::to_string(pageCount());
 }
 
 void VideoPagerLogic::PlawVideo(const std::string& clip) {
     bind();
-    const bool tutorial = spec_.paging == Paging::Tutorial;
+    const bool tutorial = setup_.paging == Paging::Tutorial;
     // The tutorial writes its label before anything can stop it; the guides need their label.
     if (tutorial && tvPage) tvPage->SetText(pageLabel());
     if (!VideoPlayer::ClipExists(clip) || !mVideoPlayer) return;
@@ -142,5 +142,5 @@ void VideoPagerLogic::turnPage(int step) {
 void VideoPagerLogic::showPage(int page) {
     currentShowPage = page;
     if (pageCol) pageCol->SetSelectedIndex(page);
-    PlawVideo(spec_.clips[static_cast<std::size_t>(page)]);
+    PlawVideo(setup_.clips[static_cast<std::size_t>(page)]);
 }

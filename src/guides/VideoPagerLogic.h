@@ -35,7 +35,7 @@ public:
     // page stays).
     enum class Paging { None, Guide, Tutorial };
 
-    struct Spec {
+    struct Setup {
         const char* window;
         std::vector<std::string> clips;
         Paging paging;
@@ -45,8 +45,8 @@ public:
 
     ~VideoPagerLogic() override;
 
-    const Spec& spec() const { return spec_; }
-    int pageCount() const { return static_cast<int>(spec_.clips.size()); }
+    const Setup& setup() const { return setup_; }
+    int pageCount() const { return static_cast<int>(setup_.clips.size()); }
 
     // The engine's player on this window and the window's controls (null until found).
     VideoPlayer* mVideoPlayer = nullptr;
@@ -80,7 +80,7 @@ public:
     static UIContract PagerContract(const char* window, std::vector<UIControlEntry> extra);
 
 protected:
-    explicit VideoPagerLogic(Spec spec);
+    explicit VideoPagerLogic(Setup setup);
 
     void Awake() override;
     void OnDestroy() override;
@@ -99,5 +99,5 @@ protected:
     std::string pageLabel() const;
 
 private:
-    Spec spec_;
+    Setup setup_;
 };

@@ -99,7 +99,7 @@ TEST_F(TutorialTest, PagesClampAndTheSkipButtonShowsFromTheThirdPage) {
 }
 
 TEST_F(TutorialTest, SkipTakesBothWindowsDownAndTheFlatEditorShows) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
     Swipe(-5.0f, 0.0f);
     Swipe(-5.0f, 0.0f);
     auto frame = Guide(Config::GUIDE_PAGE);

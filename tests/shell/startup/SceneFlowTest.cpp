@@ -107,6 +107,30 @@ TEST_F(SceneFlowTest, TheMenuWindowEntriesOpenTheirWindowInTheEditor) {
     }
 }
 
+// Closing the window a menu entry opened in the editor goes back to the menu scene, the mark
+// unchanged.
+TEST_F(SceneFlowTest, ClosingTheWindowsOfTheMenuEntriesGoesBackToTheMenu) {
+    struct Row {
+        int mark;
+        const char* window;
+        const char* close;
+    };
+    const Row rows[] = {{Config::OPEN_MY_SKIN, Config::MY_SKINS, "closeMySkin"},
+                        {Config::OPEN_TO_HD, Config::CHANGE_SIZE, "btnClose"}};
+    PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        ASSERT_TRUE(MenuLogic::EditorCanOpen(row.window));
+        MainControlLogic* c = LoadEditor(row.mark);
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(TopName(), row.window);
+        Click(c->getGComponentByName(row.window)->GetButton(row.close));
+        Frames(4);
+        EXPECT_EQ(ActiveScene(), Config::SCENE_SPLASH);
+        EXPECT_EQ(Config::SCENES_SWITCH_MARK, row.mark);
+    }
+}
+
 // The menu button of each editor screen saves the skin and goes back to the menu scene, the mark
 // unchanged.
 TEST_F(SceneFlowTest, EveryEditorScreensMenuButtonGoesBackToTheMenu) {
