@@ -39,6 +39,8 @@ const UIContract& MenuLogic::Contract() {
 }
 
 bool MenuLogic::EditorCanOpen(const char* window) {
+    if (!UIPackage::HasPackage(Config::UI_PACKAGE))
+        UIPackage::AddPackage(std::string("FGUI/") + Config::UI_PACKAGE);
     const WindowEntry* entry = Config::FindWindow(window);
     return entry && !UIPackage::QmlUrl(Config::UI_PACKAGE, window).empty() &&
            EditorWindowBehaviours::Has(entry->logicFor(SceneKind::Editor));
