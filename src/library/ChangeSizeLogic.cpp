@@ -44,6 +44,7 @@ void ChangeSizeLogic::lookedUp(UIComponent& window) {
     ChangeSizeModule = editor->getChangeSizeModule();
     if (UIObject* anchor = window.GetChild("modelAnchor"); anchor && ChangeSizeModule)
         editor->placeModelAt(ChangeSizeModule, *anchor);
+    editor->hideOrShowMainActivity(false);
     showOnModel(defaultTexture2D);
 }
 

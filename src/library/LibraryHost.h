@@ -34,6 +34,9 @@ public:
     // Moves and scales a display model so it stands in the middle of a window element, seen
     // through the UI.
     virtual void placeModelAt(GameObject* model, const UIObject& element) = 0;
+    // The flat editor's main panel, under the windows: hidden while a window shows a display model
+    // through itself (the panel would show there too), shown again when no window is open.
+    virtual void hideOrShowMainActivity(bool isShow) = 0;
 
     // The market's upload window over the export window, when the market has one; false while the
     // market is not there.

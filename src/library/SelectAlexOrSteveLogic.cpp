@@ -62,6 +62,7 @@ void SelectAlexOrSteveLogic::showSelectModule() {
         UIObject* element = window()->GetChild(anchor);
         if (model && element) editor->placeModelAt(model, *element);
     }
+    editor->hideOrShowMainActivity(false);
     showModels(true);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/EditorLibraryHost.h"
 
+#include <algorithm>
+
 #include "common/AndroidBridge.h"
 #include "common/Config.h"
 #include "library/NewCharacterLogic.h"
@@ -104,12 +106,23 @@ void EditorLibraryHost::placeModelAt(GameObject* model, const UIObject& element)
     Camera* camera = Camera::main();
     Transform* parent = model ? model->transform()->parent() : nullptr;
     if (!camera || !parent || UIRoot::inst().width() <= 0.0f || UIRoot::inst().height() <= 0.0f) return;
-    const float cx = element.rootX() + element.width() / 2.0f;
-    const Vector3 top = uiToWorld(*camera, cx, element.rootY(), kModelDepth);
-    const Vector3 bottom = uiToWorld(*camera, cx, element.rootY() + element.height(), kModelDepth);
-    // The parent stands at the middle of the character; the model is one unit of the root's scale tall.
-    parent->SetPosition((top + bottom) * 0.5f);
-    parent->SetLocalScale(Vector3((top.y - bottom.y) * kModelFill / CharacterModelBuilder::kRestScale));
+    const float left = element.rootX();
+    const float top = element.rootY();
+    const float cx = left + element.width() / 2.0f;
+    const float cy = top + element.height() / 2.0f;
+    const Vector3 upper = uiToWorld(*camera, cx, top, kModelDepth);
+    const Vector3 lower = uiToWorld(*camera, cx, top + element.height(), kModelDepth);
+    const Vector3 leftEdge = uiToWorld(*camera, left, cy, kModelDepth);
+    const Vector3 rightEdge = uiToWorld(*camera, left + element.width(), cy, kModelDepth);
+    // The character is one unit of the root's scale tall and half of that wide with its arms; it
+    // fills the frame's height or its width, whichever is tighter. The parent stands at its middle.
+    const float height = std::min(upper.y - lower.y, (rightEdge.x - leftEdge.x) * kHeightPerWidth);
+    parent->SetPosition((upper + lower) * 0.5f);
+    parent->SetLocalScale(Vector3(height * kModelFill / CharacterModelBuilder::kRestScale));
+}
+
+void EditorLibraryHost::hideOrShowMainActivity(bool isShow) {
+    control().hideOrShowMainActivity(isShow);
 }
 
 bool EditorLibraryHost::openUploadWindow() {

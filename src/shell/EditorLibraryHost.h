@@ -17,6 +17,8 @@ public:
     static constexpr float kModelDepth = 29.0f;
     // The part of its frame's height a display model fills.
     static constexpr float kModelFill = 0.86f;
+    // A character is two of its widths (arms out at its sides included) tall.
+    static constexpr float kHeightPerWidth = 2.0f;
 
     std::shared_ptr<UIComponent> getGComponentByName(const std::string& name) const override;
     std::shared_ptr<UIComponent> createWindowByName(const std::string& name) override;
@@ -36,6 +38,7 @@ public:
     GameObject* getChangeSizeModule() const override;
     void showOnModel(GameObject* model, std::shared_ptr<Texture2D> texture) override;
     void placeModelAt(GameObject* model, const UIObject& element) override;
+    void hideOrShowMainActivity(bool isShow) override;
     // The market's upload window comes with the market scene's windows; until then there is none.
     bool openUploadWindow() override;
 

@@ -24,7 +24,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.scrim
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the dialog reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
 
     Rectangle {

@@ -19,16 +19,16 @@ CardDialog {
     }
     ChoiceRow {
         objectName: "btnToAlbum"
-        iconName: "picture"
-        title: "To the Pictures folder"
-        caption: "A PNG file in Pictures/Quillmar"
+        iconName: "gallery"
+        title: "To Pictures"
+        caption: "A PNG in Pictures/Quillmar"
         HelpButton { objectName: "hint1" }
     }
     ChoiceRow {
         objectName: "btnToMySkin"
-        iconName: "layers"
+        iconName: "folder"
         title: "To My Skins"
-        caption: "Keep it in the library under a name"
+        caption: "Keep it under a name"
     }
     ChoiceRow {
         objectName: "btnToSkinMarket"

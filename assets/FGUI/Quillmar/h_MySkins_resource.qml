@@ -76,12 +76,35 @@ UiButton {
         visible: false
     }
 
-    HoverHandler { id: hover }
+    // The pointer over the card, and not over a window above it (the dialogs take the hover).
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.NoButton
+    }
     ToolTip {
         // Popups sit outside the scaled design root: scale them like it.
         scale: UiMetrics.scale
-        visible: hover.hovered && path.text !== ""
+        transformOrigin: Popup.TopLeft
+        x: Theme.grid * 2
+        y: picture.y + picture.height - Theme.grid * 6
+        visible: hover.containsMouse && path.text !== ""
         delay: 600
-        text: path.text
+        padding: Theme.grid
+        contentItem: Text {
+            text: path.text
+            width: card.width * 1.5
+            wrapMode: Text.WrapAnywhere
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontCaption
+            color: Theme.text
+        }
+        background: Rectangle {
+            radius: Theme.radiusButton
+            color: Theme.toastBackground
+            border.width: 1
+            border.color: Theme.separator
+        }
     }
 }

@@ -37,7 +37,7 @@ CardDialog {
     }
     ChoiceRow {
         objectName: "btnFromAlbum"
-        iconName: "picture"
+        iconName: "gallery"
         title: "From a picture"
         caption: "A 64 x 64 or 128 x 128 PNG file"
     }

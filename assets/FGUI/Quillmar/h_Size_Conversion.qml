@@ -108,7 +108,7 @@ UiWindow {
                 anchors.centerIn: parent
                 width: parent.width - Theme.grid * 4
                 spacing: Theme.grid
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "picture" }
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "gallery" }
                 UiText {
                     objectName: "tvNoImage"
                     width: parent.width

@@ -10,7 +10,7 @@ UiWindow {
     readonly property real margin: Theme.grid * 4
     readonly property real frameTop: topBar.height + Theme.grid * 14
     readonly property real frameWidth: (width - margin * 3) / 2
-    readonly property real frameHeight: 700
+    readonly property real frameHeight: 620
 
     // The window's background around the two frames: the frames themselves stay clear.
     component Backdrop: Rectangle {

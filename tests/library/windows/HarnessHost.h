@@ -38,6 +38,7 @@ public:
     std::unique_ptr<DataService> db;
     std::vector<Opened> opened;
     std::vector<std::string> placedAt;
+    bool mainPanelShown = true;
     GameObject* steve = nullptr;
     GameObject* alex = nullptr;
     GameObject* change = nullptr;
@@ -93,6 +94,7 @@ public:
     void placeModelAt(GameObject* model, const UIObject& element) override {
         placedAt.push_back(model->name() + " at " + element.name());
     }
+    void hideOrShowMainActivity(bool isShow) override { mainPanelShown = isShow; }
     bool openUploadWindow() override { return false; }
 
     void DisposeWindows() {

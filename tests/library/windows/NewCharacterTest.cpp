@@ -132,6 +132,7 @@ TEST_F(NewCharacterTest, AGalleryPictureGoesToTheModelChoiceOnBothModels) {
     EXPECT_TRUE(host->alex->activeSelf());
     EXPECT_EQ(host->placedAt, (std::vector<std::string>{"SelectSteveModule at anchorSteve",
                                                         "SelectAlexModule at anchorAlex"}));
+    EXPECT_FALSE(host->mainPanelShown) << "the frames show the models, not the editor's panel";
     Frame(0.3);
     EXPECT_TRUE(choice->clickable);
 

@@ -31,6 +31,7 @@ TEST_F(SizeConversionWindowTest, OpensOnTheClassicTemplateWithTheModelInItsFrame
     ASSERT_NE(OnModel(), nullptr);
     EXPECT_EQ(OnModel()->GetPixels32(), TemplateSkinLoader::Load("steve_64")->GetPixels32());
     EXPECT_EQ(host->placedAt, std::vector<std::string>{"ChangeSizeModule at modelAnchor"});
+    EXPECT_FALSE(host->mainPanelShown);
     EXPECT_TRUE(logic->tvNoImage->visible());
 }
 

@@ -376,6 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QtKeyCase{Qt::Key_1, KeyCode::Alpha1}, QtKeyCase{Qt::Key_9, KeyCode::Alpha9},
                       QtKeyCase{Qt::Key_Escape, KeyCode::Escape}, QtKeyCase{Qt::Key_Enter, KeyCode::Return},
                       QtKeyCase{Qt::Key_Return, KeyCode::Return}, QtKeyCase{Qt::Key_Delete, KeyCode::Delete},
+                      QtKeyCase{Qt::Key_Up, KeyCode::Up}, QtKeyCase{Qt::Key_Right, KeyCode::Right},
                       QtKeyCase{Qt::Key_F5, KeyCode::None}, QtKeyCase{Qt::Key_Exclam, KeyCode::None},
                       QtKeyCase{Qt::Key_Control, KeyCode::None}));
 }  // namespace
