@@ -74,13 +74,13 @@ TEST_F(AppSettingsTest, TheGalleryFolderComesFromTheFileOrTheOption) {
     EXPECT_EQ(settings.galleryDir, "") << "empty: the Pictures folder's album";
     settings.LoadText("gallery_dir = /pictures/skins/\n");
     EXPECT_EQ(settings.galleryDir, "/pictures/skins");
-    settings.ApplyArguments({"--gallery-dir", "/tmp/album"});
-    EXPECT_EQ(settings.galleryDir, "/tmp/album");
+    settings.ApplyArguments({"--gallery-dir", "/pictures/album"});
+    EXPECT_EQ(settings.galleryDir, "/pictures/album");
     settings.ApplyArguments({"--gallery-dir="});
-    EXPECT_EQ(settings.galleryDir, "/tmp/album") << "an empty folder is refused";
+    EXPECT_EQ(settings.galleryDir, "/pictures/album") << "an empty folder is refused";
     EXPECT_EQ(settings.errors.size(), 1u);
     settings.Apply();
-    EXPECT_EQ(Config::GALLERY_DIR, "/tmp/album");
+    EXPECT_EQ(Config::GALLERY_DIR, "/pictures/album");
     AppSettings().Apply();
     EXPECT_EQ(Config::GALLERY_DIR, "");
 }
