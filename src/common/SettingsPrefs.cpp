@@ -59,6 +59,10 @@ int SettingsPrefs::FirstTimeOpenApp() {
     return PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT);
 }
 
+void SettingsPrefs::SetFirstTimeOpenAppDone() {
+    PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
+}
+
 int SettingsPrefs::FirstTimeToMc() {
     return PlayerPrefs::GetInt(Config::IS_FIRST_TIME_TO_MC, Config::FIRST_TIME_DEFAULT);
 }

@@ -8,7 +8,6 @@
 #include "screens/ThreeDActivityLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/LoadingLogic.h"
-#include "shell/MenuLogic.h"
 #include "shell/SettingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
 
@@ -46,7 +45,6 @@ constexpr BehaviourRow kBehaviours[] = {
     row<ModulePartsLogic>("ModulePartsLogic"),
     row<LoadingLogic>("LoadingLogic"),
     row<SettingLogic>("SettingLogic"),
-    row<MenuLogic>("MenuLogic"),
 };
 
 const BehaviourRow* find(std::string_view logicName) {

@@ -8,7 +8,7 @@
 #include "common/CommonUtils.h"
 #include "common/Config.h"
 #include "common/SettingsPrefs.h"
-#include "market/InitAppInfoLogic.h"
+#include "guides/GuideControlLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
@@ -77,8 +77,6 @@ void MainControlLogic::Start() {
     lookUpBehaviours();
     deactivateModels();
     openDatabase();
-    // The start-up scenes ask the market for its categories and the identity; until they exist, here.
-    InitAppInfoLogic::Instance()->getAppInfo();
     SettingsPrefs::CountAppOpening();
     // The toolkit's click sounds follow the sound setting.
     UIConfig::SetButtonSound(Config::IS_OPEN_SOUND);
@@ -138,7 +136,7 @@ void MainControlLogic::openByMark() {
             if (!usableSkin(Config::CURRENT_3D_SKIN)) Config::CURRENT_3D_SKIN = startSkin();
             openThreeDEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
-            // TODO: show the tutorial when due, with the tutorial windows.
+            GuideControlLogic::ShowIfDue(*this);
             break;
         case Config::OPEN_MODULE_PART_EDIT:
             if (!usableSkin(Config::CURRENT_3D_PART_SKIN)) Config::CURRENT_3D_PART_SKIN = startSkin();
@@ -171,7 +169,8 @@ void MainControlLogic::initPlaneEditor() {
     if (!flatScreen) return;
     flatScreen->open(startSkin());
     pointAtCurrentModel();
-    // TODO: the rating window on the fifth start and the tutorial, with their windows.
+    // TODO: the rating window on the fifth start, with its window.
+    GuideControlLogic::ShowIfDue(*this);
 }
 
 void MainControlLogic::continueWithMark() {
@@ -369,11 +368,7 @@ std::shared_ptr<UIComponent> MainControlLogic::createWindowByName(const std::str
     window->MakeFullScreen();
     window->SetName(name);
     const WindowEntry* entry = Config::FindWindow(name);
-    std::string_view logic = entry ? entry->logicFor(SceneKind::Editor) : std::string_view{};
-    // Until the application has its menu scene, a window of that scene (the menu window, which the
-    // editors' menu button opens meanwhile) opens here with its behaviour.
-    if (logic.empty() && entry && !SceneManager::HasScene(Config::SCENE_SPLASH))
-        logic = entry->logicFor(SceneKind::Menu);
+    const std::string_view logic = entry ? entry->logicFor(SceneKind::Editor) : std::string_view{};
     if (!logic.empty() && !EditorWindowBehaviours::AttachTo(logic, *window->gameObject()))
         Debug::LogWarning("window " + name + " opens without its behaviour " + std::string(logic) + " yet");
     putGComponent(name, window);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "guides/TutorialHost.h"
 #include "library/DataService.h"
 #include "market/NetWorkUtil.h"
 #include "platform/runtime/Behaviour.h"
@@ -34,7 +35,8 @@ class MainControlLogic : public MonoBehaviour,
                          public ThreeDScreenHost,
                          public PartModuleHost,
                          public CurrentWorkSaver,
-                         public SwitchWindowHost {
+                         public SwitchWindowHost,
+                         public TutorialHost {
 public:
     static constexpr const char* PackagePath = "FGUI/Quillmar";
     static constexpr const char* PackageName = "Quillmar";
@@ -73,9 +75,9 @@ public:
     // Adds the pair unless the name is present; an existing entry is kept.
     void putGComponent(const std::string& name, std::shared_ptr<UIComponent> window);
     void removeGComponent(const std::string& name);
-    std::shared_ptr<UIComponent> getGuideGComponent(const std::string& name) const;
-    void putGuideGComponent(const std::string& name, std::shared_ptr<UIComponent> window);
-    void removeGuideGComponent(const std::string& name);
+    std::shared_ptr<UIComponent> getGuideGComponent(const std::string& name) const override;
+    void putGuideGComponent(const std::string& name, std::shared_ptr<UIComponent> window) override;
+    void removeGuideGComponent(const std::string& name) override;
     void ShowGComponent(const std::shared_ptr<UIComponent>& window) override;
     void HideGComponent(const UIComponent* window) override;
     void HideAll() override;

@@ -123,6 +123,8 @@ protected:
         for (const Slot& slot : handedSkins)
             if (slot.mark == switchMark) *slot.skin = std::move(skin);
         Config::SCENES_SWITCH_MARK = switchMark;
+        // A later start: the tutorial of the first one would cover the screen.
+        PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
         if (!SceneManager::HasScene(Config::SCENE_SKIN_EDIT)) EditorScene::Register({});
         // The app's input hook, set after the runtime's reset (which forgets it).
         Runtime::SetInputHook([this] { input_->FeedFrame(Time::timeAsDouble()); });

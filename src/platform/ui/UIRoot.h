@@ -59,8 +59,13 @@ public:
     void Update();
     // True while something of the UI moves on its own (a transition, an opening, a toast), so
     // an idle frame loop knows it must keep drawing.
-    bool busy() const { return !playing_.empty() || !openings_.empty() || toastVisible(); }
+    bool busy() const {
+        return !playing_.empty() || !openings_.empty() || toastVisible() || playingVideos_ > 0;
+    }
 
+    // Video players count themselves while playing (they need every frame too).
+    void VideoStarted() { ++playingVideos_; }
+    void VideoStopped() { playingVideos_ = playingVideos_ > 0 ? playingVideos_ - 1 : 0; }
     // Transitions register while playing.
     void AddPlaying(UITransition* transition);
     void RemovePlaying(UITransition* transition);
@@ -98,6 +103,7 @@ private:
     float screenHeight_ = 1280;
     std::string toastText_;
     bool toastVisible_ = false;
+    int playingVideos_ = 0;
     double toastUntil_ = 0;
     std::uint64_t timeline_ = 0;  // the Runtime::resetCount() the toast and openings started in
     StageLink* stage_ = nullptr;

@@ -13,7 +13,7 @@ protected:
     // seen (the file, or on a full disk the failure on stderr): input sent while the window is
     // still loading is lost. Then quits cleanly.
     void paintAndSave(const std::string& name, bool full, std::optional<rlim_t> fileSizeLimit = {}) {
-        ChildProcess& app = startApp(name, {}, {}, fileSizeLimit);
+        ChildProcess& app = startEditor(name, fileSizeLimit);
         const std::string window = windowOf(app);
         ASSERT_FALSE(window.empty()) << errOf(name);
         xdo({"windowfocus", window});

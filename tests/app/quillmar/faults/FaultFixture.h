@@ -16,6 +16,7 @@
 #include "ChildProcess.h"
 #include "PrivateDisplay.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsFileFormat.h"
 #include "platform/texture/PngCodec.h"
 
@@ -78,6 +79,16 @@ protected:
         return *apps.back();
     }
     std::string errOf(const std::string& name) const { return ReadText(root / (name + ".err")); }
+
+    // The editor straight away, as on a later start: the first start's tutorial has been seen, so
+    // the editor's grid and keys take the input.
+    ChildProcess& startEditor(const std::string& name, std::optional<rlim_t> fileSizeLimit = {}) {
+        fs::create_directories(data);
+        PlayerPrefs::Open(data.string());
+        PlayerPrefs::SetInt("isFirstOpen2", 1);
+        EXPECT_TRUE(PlayerPrefs::Save());
+        return startApp(name, {"--scene", "SkinEdit"}, {}, fileSizeLimit);
+    }
 
     // A screenshot run: starts, paints some frames, quits by itself; its exit code.
     int screenshotRun(const std::string& name, std::optional<fs::path> dataFolder = {}) {

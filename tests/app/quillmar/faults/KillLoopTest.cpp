@@ -20,7 +20,7 @@ TEST_F(KillLoopTest, AKillWhilePaintingAndSavingLeavesEveryFileWhole) {
     constexpr int kRuns = 10;
     for (int run = 0; run < kRuns; ++run) {
         const std::string name = "run" + std::to_string(run);
-        ChildProcess& app = startApp(name);
+        ChildProcess& app = startEditor(name);
         const std::string window = windowOf(app);
         ASSERT_FALSE(window.empty()) << "no window: " << errOf(name);
         xdo({"windowfocus", window});
