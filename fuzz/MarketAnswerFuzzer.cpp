@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     readEveryRecord(text);
     // The same bytes as the value of an "ident" key beside a secret one: the line hides the secret.
-    const std::string answer = std::string(R"({"ident":")") + std::string(kSecret) + R"(","data":)" +
-                               std::string(text) + "}";
+    const std::string answer =
+        std::string(R"({"ident":")") + std::string(kSecret) + R"(","data":)" + std::string(text) + "}";
     const std::string line = MarketLog::AnswerLine("answer: ", answer);
     if (line.size() > MarketLog::MAX_LINE_BYTES) std::abort();
     if (text.find(kSecret) == std::string_view::npos && line.find(kSecret) != std::string::npos) std::abort();
