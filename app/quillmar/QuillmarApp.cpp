@@ -4,20 +4,25 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/SkinToolsForScenes.h"
+#include "common/AndroidBridge.h"
+#include "common/Config.h"
+#include "common/SettingsPrefs.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
-#include "platform/permission/Permission.h"
 #include "desktop/StageToastSink.h"
+#include "engine/SkinToolsForScenes.h"
 #include "platform/input/InputFeed.h"
+#include "platform/permission/Permission.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/RuntimeActivity.h"
+#include "platform/render/SceneChangeWatch.h"
 #include "platform/render/SceneDrawListBuilder.h"
 #include "platform/render/SceneUnderlay.h"
 #include "platform/render/WindowInput.h"
@@ -29,18 +34,15 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui_qt/UiStage.h"
 #include "platform/web/WebClient.h"
 #include "shell/EditorScene.h"
 #include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
-#include "common/AndroidBridge.h"
-#include "common/Config.h"
-#include "common/SettingsPrefs.h"
 
 namespace {
 
@@ -89,6 +91,11 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(kAppName);
     window_->setColor(kWindowColour);
+    // The UI is drawn in its own order over the scene; without depth tests each of its pixels
+    // costs less and the scene's depth needs no clearing for it.
+    QQuickGraphicsConfiguration graphics = window_->graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window_->setGraphicsConfiguration(graphics);
     window_->setMinimumSize(QSize(kMinWidth, kMinHeight));
     RestoreWindowSize();
 
@@ -104,6 +111,8 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     loop_ = new FrameLoop(window_.get());
     loop_->SetFrameWork([this] { RunFrame(); });
     loop_->SetBusyCheck([this] { return Busy(); });
+    // The scene is drawn again only when it changed; the UI asks Qt Quick for its own redraws.
+    loop_->SetChangeCheck([watch = std::make_shared<SceneChangeWatch>()] { return watch->Changed(); });
     input_ = new WindowInput(window_.get());
     input_->SetUiHitTest([this](QPointF at) { return stage_->IsInteractiveAt(at); });
     input_->SetActivityCallback([this] { loop_->Wake(); });
@@ -199,8 +208,18 @@ void QuillmarApp::TakeScreenshot() {
     QueueQuit();
 }
 
+void QuillmarApp::RunFramesUntilSceneStarted() {
+    // The load happens after the frame it was asked in; the frame after it starts the scene's
+    // behaviours (their Start sets the skin, the colours and the grid).
+    constexpr int kMaxLoadFrames = 8;
+    for (int i = 0; i < kMaxLoadFrames && SceneManager::GetPendingScene().IsValid(); ++i) RunFrame();
+    RunFrame();
+}
+
 int QuillmarApp::Run() {
     if (!StartScene()) return 2;
+    // Shown once the scene's first frame is ready, so the first displayed frame is the whole screen.
+    RunFramesUntilSceneStarted();
     window_->show();
     if (!options_.screenshot.empty()) {
         loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });

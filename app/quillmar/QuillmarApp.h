@@ -46,6 +46,7 @@ public:
 
 private:
     bool StartScene();
+    void RunFramesUntilSceneStarted();
     void RunFrame();
     bool Busy() const;
     void RestoreWindowSize();
