@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QThread>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -39,8 +41,12 @@ inline std::unique_ptr<QQuickWindow> ShowWindow(int width, int height, QColor ba
     window->setFlags(Qt::Window | Qt::FramelessWindowHint);
     window->resize(width, height);
     window->show();
-    for (int i = 0; i < 200 && !window->isExposed(); ++i) {
+    // processEvents returns at once when nothing is queued yet: wait in real time for the exposure.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!window->isExposed()) QThread::msleep(2);
     }
     return window;
 }
