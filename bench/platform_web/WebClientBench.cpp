@@ -60,9 +60,14 @@ void BM_StepWithRequestsInFlight(benchmark::State& state) {
     std::vector<std::shared_ptr<WebRequest>> requests;
     {
         WebClient client;
+        // A few at a time: the test server's listen queue holds five connections, and a connection
+        // beyond them waits a second for its retry.
+        constexpr std::size_t kBatch = 4;
         for (std::size_t i = 0; i < count; ++i) {
             requests.push_back(WebRequest::Get(server.url("/held")));
             client.Send(requests.back());
+            if (requests.size() % kBatch == 0)
+                stepUntil(client, [&] { return held.load() == requests.size(); });
         }
         stepUntil(client, [&] { return held.load() == count; });
         for (auto _ : state) client.Step();
