@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/RuntimeActivity.h"
+#include "platform/render/SceneChangeWatch.h"
 #include "platform/render/SceneDrawListBuilder.h"
 #include "platform/render/SceneUnderlay.h"
 #include "platform/render/WindowInput.h"
@@ -111,6 +113,11 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(kAppName);
     window_->setColor(kWindowColour);
+    // The UI is drawn in its own order over the scene; without depth tests each of its pixels
+    // costs less and the scene's depth needs no clearing for it.
+    QQuickGraphicsConfiguration graphics = window_->graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window_->setGraphicsConfiguration(graphics);
     window_->setMinimumSize(QSize(kMinWidth, kMinHeight));
     RestoreWindowSize();
 
@@ -126,6 +133,8 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     loop_ = new FrameLoop(window_.get());
     loop_->SetFrameWork([this] { RunFrame(); });
     loop_->SetBusyCheck([this] { return Busy(); });
+    // The scene is drawn again only when it changed; the UI asks Qt Quick for its own redraws.
+    loop_->SetChangeCheck([watch = std::make_shared<SceneChangeWatch>()] { return watch->Changed(); });
     input_ = new WindowInput(window_.get());
     input_->SetUiHitTest([this](QPointF at) { return stage_->IsInteractiveAt(at); });
     input_->SetActivityCallback([this] { loop_->Wake(); });
@@ -261,6 +270,14 @@ void QuillmarApp::TakeScreenshot() {
     QueueQuit();
 }
 
+void QuillmarApp::RunFramesUntilSceneStarted() {
+    // The load happens after the frame it was asked in; the frame after it starts the scene's
+    // behaviours (their Start sets the skin, the colours and the grid).
+    constexpr int kMaxLoadFrames = 8;
+    for (int i = 0; i < kMaxLoadFrames && SceneManager::GetPendingScene().IsValid(); ++i) RunFrame();
+    RunFrame();
+}
+
 bool QuillmarApp::StartRecording() {
     recorder_ = std::make_unique<ClipRecorder>(window_.get(),
                                                options_.recordDir.empty() ? "frames" : options_.recordDir);
@@ -277,6 +294,9 @@ int QuillmarApp::Run() {
     int code = 0;
     if (OpenDatabase()) {
         if (!StartScene()) return 2;
+        // Shown once the scene's first frame is ready, so the first displayed frame is the whole
+        // screen.
+        RunFramesUntilSceneStarted();
         window_->show();
         if (!options_.record.empty() && !StartRecording()) return 2;
         if (!options_.screenshot.empty()) {

@@ -58,6 +58,7 @@ private:
     bool OpenDatabase();
     void Fail(const std::string& message);
     void BringForward();
+    void RunFramesUntilSceneStarted();
     void RunFrame();
     bool Busy() const;
     void RestoreWindowSize();

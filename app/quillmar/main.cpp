@@ -11,6 +11,7 @@
 #include "app/quillmar/QuillmarApp.h"
 #include "app/quillmar/QuitOnSignal.h"
 #include "app/quillmar/RunningInstance.h"
+#include "app/quillmar/SoftwareRasteriser.h"
 
 int main(int argc, char** argv) {
     AppOptions options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     // The scene is drawn with OpenGL under the UI, and one frame of the app is one frame of the
     // window: the scene graph renders on the main thread.
     if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP")) qputenv("QSG_RENDER_LOOP", "basic");
+    // Without a GPU the frames are drawn by Mesa's llvmpipe: fewer drawing threads, cheaper frames.
+    SoftwareRasteriser::ChooseThreads();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication::setApplicationName(QuillmarApp::kAppName);
     QGuiApplication::setOrganizationName(QuillmarApp::kAppName);

@@ -94,3 +94,7 @@ bool Runtime::inFrame() {
 int Runtime::objectCount() {
     return World::Get().objectCount();
 }
+
+std::uint64_t Runtime::sceneChanges() {
+    return World::Get().sceneChanges();
+}

@@ -38,4 +38,7 @@ public:
     static bool inFrame();
     // Live objects (GameObjects only), for tests and diagnostics.
     static int objectCount();
+    // Moves with every real change of a transform (values or parent) or of an object's activity; the
+    // renderer's frame loop draws a new frame only when something it shows changed.
+    static std::uint64_t sceneChanges();
 };

@@ -39,7 +39,7 @@ QImage TextureView::ToImage(const Texture2D& texture) {
 
 void TextureView::SetTexture(std::shared_ptr<Texture2D> texture) {
     texture_ = std::move(texture);
-    shownCount_ = texture_ ? texture_->changeCount() : 0;
+    shownRevision_ = texture_ ? texture_->revision() : 0;
     image_ = texture_ ? ToImage(*texture_) : QImage();
     imageDirty_ = true;
     emit textureChanged();
@@ -47,8 +47,8 @@ void TextureView::SetTexture(std::shared_ptr<Texture2D> texture) {
 }
 
 void TextureView::Refresh() {
-    if (!texture_ || texture_->changeCount() == shownCount_) return;
-    shownCount_ = texture_->changeCount();
+    if (!texture_ || texture_->revision() == shownRevision_) return;
+    shownRevision_ = texture_->revision();
     image_ = ToImage(*texture_);
     imageDirty_ = true;
     update();
