@@ -38,6 +38,7 @@
 #include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
+#include "shell/MarketScene.h"
 #include "common/AndroidBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
@@ -126,6 +127,7 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
     EditorSound::SetPlayer([] { ClickSound::instance().click(); });
     EditorScene::Register(TemplateFolders());
+    MarketScene::Register();
     EditorShortcuts::Install();
 }
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "guides/PublicAgreementWindowLogic.h"
+#include "market/FeedbackLogic.h"
+#include "market/UploadSkinLogic.h"
 #include "screens/ModulePartsPlaneLogic.h"
 #include "screens/ShowPlaneModuleLogic.h"
 #include "platform/runtime/GameObject.h"
@@ -23,7 +26,7 @@ void attach(GameObject& carrier) {
 
 // The windows' behaviours that exist so far; the other rows of the window table join as their
 // windows are built.
-constexpr std::array<std::pair<std::string_view, Attach>, 8> kBehaviours{{
+constexpr std::array<std::pair<std::string_view, Attach>, 11> kBehaviours{{
     {"ThreeDActivityLogic", &attach<ThreeDActivityLogic>},
     {"ThreeDPartsActivityLogic", &attach<ThreeDPartsActivityLogic>},
     {"ShowPlaneModuleLogic", &attach<ShowPlaneModuleLogic>},
@@ -32,6 +35,9 @@ constexpr std::array<std::pair<std::string_view, Attach>, 8> kBehaviours{{
     {"ModulePartsLogic", &attach<ModulePartsLogic>},
     {"LoadingLogic", &attach<LoadingLogic>},
     {"SettingLogic", &attach<SettingLogic>},
+    {"UploadSkinLogic", &attach<UploadSkinLogic>},
+    {"FeedbackLogic", &attach<FeedbackLogic>},
+    {"PublicAgreementWindowLogic", &attach<PublicAgreementWindowLogic>},
 }};
 
 Attach find(std::string_view logicName) {

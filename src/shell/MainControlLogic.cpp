@@ -9,6 +9,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Transform.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
@@ -26,6 +27,7 @@
 #include "shell/TemplateSkinLoader.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "guides/ScoreWindowLogic.h"
 #include "market/InitAppInfoLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/PartModuleDrawLogic.h"
@@ -405,7 +407,22 @@ std::shared_ptr<Texture2D> MainControlLogic::startSkin() {
 void MainControlLogic::initPlaneEditor() {
     setActive(PixelParent, true);
     setPlaneTexture2D(startSkin());
-    // TODO: the rating window on the fifth start and the tutorial, with their windows.
+    showScoreWindowIfDue();
+    // TODO: the tutorial, with its windows.
+}
+
+void MainControlLogic::showScoreWindowIfDue() {
+    if (scoreWindowAsked_ || PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) != 5)
+        return;
+    scoreWindowAsked_ = true;
+    if (UIPackage::QmlUrl(PackageName, Config::SCORE_WINDOW).empty()) return;
+    auto window = UIPackage::CreateObject(PackageName, Config::SCORE_WINDOW);
+    if (!window) return;
+    window->MakeFullScreen();
+    window->gameObject()->AddComponent<ScoreWindowLogic>();
+    window->SetName(Config::SCORE_WINDOW);
+    putGuideGComponent(Config::SCORE_WINDOW, window);
+    ShowGComponent(window);
 }
 
 void MainControlLogic::continueWithMark() {
@@ -659,7 +676,9 @@ void MainControlLogic::onShowModule() {
 
 void MainControlLogic::onSkinMarket() {
     save();
-    // TODO: set the mark to OPEN_PLANE_EDIT and load the market scene once it exists.
+    Config::SCENES_SWITCH_MARK = Config::OPEN_PLANE_EDIT;
+    // A build without the market scene stays here: loading a missing scene is an error.
+    if (SceneManager::HasScene(Config::SCENE_SKIN_MARKET)) SceneManager::LoadScene(Config::SCENE_SKIN_MARKET);
 }
 
 void MainControlLogic::onSelected() {

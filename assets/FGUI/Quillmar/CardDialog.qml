@@ -7,6 +7,8 @@ import QtQuick.Layouts
 UiWindow {
     id: dialog
     property string title: ""
+    // A window whose behaviour sets the title names it here (a text control of that name).
+    property string titleName: ""
     property string primaryTitle: "OK"
     property string cancelTitle: "Cancel"
     property string closeName: "btnClose"
@@ -46,6 +48,8 @@ UiWindow {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.touch - Theme.grid
                 Text {
+                    property string uiKind: "text"
+                    objectName: dialog.titleName
                     anchors.left: parent.left
                     anchors.right: closeButton.left
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,0 +1,69 @@
+#include "market/CollectedSkinFile.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "library/DataService.h"
+#include "platform/runtime/Application.h"
+
+namespace {
+bool dropped(unsigned char c) {
+    return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+}
+
+bool blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Cuts at a character boundary of UTF-8 text.
+std::string cutChars(const std::string& text, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (chars == maxChars) return text.substr(0, i);
+        ++chars;
+    }
+    return text;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+}  // namespace
+
+std::string CollectedSkinFile::CleanName(std::string_view serviceName) {
+    std::string name;
+    for (char c : serviceName)
+        if (!dropped(static_cast<unsigned char>(c))) name += c;
+    std::size_t start = 0;
+    while (start < name.size() && (blank(name[start]) || name[start] == '.')) ++start;
+    std::size_t end = name.size();
+    while (end > start && blank(name[end - 1])) --end;
+    name = cutChars(name.substr(start, end - start), kMaxNameChars);
+    while (!name.empty() && blank(name.back())) name.pop_back();
+    return name;
+}
+
+std::string CollectedSkinFile::PathFor(DataService& database, std::string_view serviceName,
+                                       const std::string& skinId) {
+    const std::string folder = Application::persistentDataPath();
+    std::string base = CleanName(serviceName);
+    if (base.empty()) base = kEmptyName;
+    const std::vector<MySkinBean> entries = database.GetMySkinList();
+    auto takenByOther = [&](const std::string& path) {
+        bool ownedHere = false;
+        for (const MySkinBean& entry : entries) {
+            if (entry.SkinPath != path) continue;
+            if (entry.SkinID != skinId) return true;
+            ownedHere = true;
+        }
+        return !ownedHere && fileExists(path);
+    };
+    for (int n = 1;; ++n) {
+        const std::string name = n == 1 ? base : base + " (" + std::to_string(n) + ")";
+        const std::string path = folder + "/" + name + ".png";
+        if (!takenByOther(path)) return path;
+    }
+}
