@@ -76,8 +76,9 @@ void SearchSkinLogic::bindControls() {
 }
 
 void SearchSkinLogic::OnDestroy() {
+    // The window may be gone already (the scene's controller disposes its windows first): only the
+    // waiting pictures are dropped here.
     items_.loader().Clear();
-    if (resultList) resultList->itemRenderer = nullptr;
 }
 
 void SearchSkinLogic::clearSearchInfo() {

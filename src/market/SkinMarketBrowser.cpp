@@ -238,6 +238,8 @@ void SkinMarketBrowser::refreshSkinList() {
 }
 
 void SkinMarketBrowser::loadNextPage() {
+    // Scrolling into the end and pulling past it in one gesture asks once.
+    if (pagesLoading_ > 0) return;
     mCurrentPage += 1;
     mTotlePage[mIndexTypeID] = mCurrentPage;
     isRefresh = false;

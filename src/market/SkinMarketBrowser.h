@@ -93,7 +93,7 @@ public:
     void getSkinListInfo();
     // Page 1 of the selected category, its stored list replaced (a pull-down).
     void refreshSkinList();
-    // The next page of the selected category (a pull-up).
+    // The next page of the selected category (a pull-up); nothing while a page is on its way.
     void loadNextPage();
     // A click on the tab of that index.
     void selectTab(int index);

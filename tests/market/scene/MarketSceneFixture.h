@@ -49,7 +49,7 @@
 
 #include "../../support/QtUiTestEnvironment.h"
 
-// The service seen from outside the app: a plain protocol client and the service's own request log.
+// The service seen from outside the app: a plain protocol client.
 class MarketPeer {
 public:
     using Json = nlohmann::json;
@@ -146,8 +146,10 @@ protected:
         Config::PE_MC_SKIN_NEW_DIR = "";
         NativeCall::SetGalleryFolder((root / "gallery").string());
         NativeCall::SetToastSink([this](const std::string& text) { toasts.push_back(text); });
-        logHandle = Debug::AddLogCallback(
-            [this](const std::string& text, const std::string&, LogType) { log.push_back(text); });
+        logHandle = Debug::AddLogCallback([this](const std::string& text, const std::string&, LogType type) {
+            log.push_back(text);
+            if (type == LogType::Error || type == LogType::Exception) errors.push_back(text);
+        });
 
         clock = std::make_shared<FakeClock>(100.0);
         Runtime::Reset(clock);
@@ -296,6 +298,14 @@ protected:
     int Toasts(const std::string& text) const {
         return static_cast<int>(std::count(toasts.begin(), toasts.end(), text));
     }
+    // Log lines that begin with the text.
+    int LogLines(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(log.begin(), log.end(),
+                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+    }
+    // The market list's answers (one per request), and the pictures asked of the service.
+    int ListAnswers() const { return LogLines("getSkinListInfo ======"); }
+    int RemotePictures() const { return LogLines("_GetTexture == http"); }
     bool LogHolds(const std::string& text) const {
         return std::any_of(log.begin(), log.end(),
                            [&](const std::string& l) { return l.find(text) != std::string::npos; });
@@ -308,5 +318,7 @@ protected:
     std::unique_ptr<MarketPeer> peer;
     std::vector<std::string> toasts;
     std::vector<std::string> log;
+    // The errors and exceptions logged: each would end the app through its error log handler.
+    std::vector<std::string> errors;
     int logHandle = 0;
 };
