@@ -1,5 +1,6 @@
 // quillmar-market: the reference market service. See `quillmar-market --help`.
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -20,24 +21,26 @@ std::optional<std::string> environment(const char* name) {
 }
 
 int run(const MarketOptions& options, RequestLog& log, const sigset_t& stopSignals) {
-    auto store = MarketStoreFactory::Open(options.db, static_cast<std::size_t>(options.threads));
+    auto store = MarketStoreFactory::Open(options.db, options.DbConnections());
     if (options.seed && store->SkinCount() == 0) {
         const int added = SampleSkins::Seed(*store, MarketService::SystemClock());
         log.Note("added " + std::to_string(added) + " sample skins");
     }
-    MarketHttpServer server(*store, options, log);
-    const int port = server.Bind();
-    log.Note(std::string("listening on ") + (options.tlsCert.empty() ? "http://" : "https://") +
-             options.listenHost + ":" + std::to_string(port) + " with " + store->Describe());
-    std::thread signals([&server, &stopSignals, &log] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        log.Note("stopping: the requests in flight finish first");
-        server.Stop();
-    });
-    server.Serve();
-    // Serve returns only after a stop signal, so the signal thread has finished its work.
-    signals.join();
+    {
+        MarketHttpServer server(*store, options, log);
+        const int port = server.Bind();
+        log.Note(std::string("listening on ") + (options.tlsCert.empty() ? "http://" : "https://") +
+                 options.listenHost + ":" + std::to_string(port) + " with " + store->Describe());
+        std::thread signals([&server, &stopSignals, &log] {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            log.Note("stopping: the requests in flight finish first");
+            server.Stop();
+        });
+        server.Serve();
+        // Serve returns only after a stop signal, so the signal thread has finished its work.
+        signals.join();
+    }
     store.reset();
     log.Note("stopped");
     return 0;
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
         std::cout << MarketOptions::Usage();
         return 0;
     }
-    RequestLog log(std::cerr);
+    RequestLog log(STDERR_FILENO);
     try {
         return run(parsed.options, log, stopSignals);
     } catch (const std::exception& error) {

@@ -83,12 +83,21 @@ MarketHttpServer::MarketHttpServer(MarketStore& store, MarketOptions options, Re
     }
     const std::size_t threads = static_cast<std::size_t>(options_.threads);
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    // Address reuse for quick restarts, but no port sharing: a second program on a taken port must
+    // fail to bind instead of silently splitting the traffic.
+    http_->set_socket_options([this](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&yes), sizeof yes);
+        listenSocket_ = sock;
+    });
+    // Headers and body go out in separate writes; without this, delayed acknowledgements add ~40 ms.
+    http_->set_tcp_nodelay(true);
     http_->set_payload_max_length(MarketLimits::kMaxBodyBytes);
     http_->set_read_timeout(options_.readTimeoutSeconds, 0);
     http_->set_write_timeout(10, 0);
     // An idle kept-alive connection holds a request thread, and a stop, this long at most.
     http_->set_keep_alive_timeout(2);
-    http_->set_keep_alive_max_count(1000);
+    http_->set_keep_alive_max_count(100000);
     routes();
 }
 
@@ -124,9 +133,8 @@ void MarketHttpServer::routes() {
     http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
         setJson(res, 500, MarketService::Answer("500", statusMessage(500)));
     });
-    http_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
-        std::lock_guard lock(startsMutex_);
-        starts_[std::this_thread::get_id()] = std::chrono::steady_clock::now();
+    http_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        requestStart() = std::chrono::steady_clock::now();
         return httplib::Server::HandlerResponse::Unhandled;
     });
     http_->set_logger(
@@ -160,14 +168,16 @@ void MarketHttpServer::picture(const httplib::Request& req, httplib::Response& r
     res.set_content(reinterpret_cast<const char*>(stored->png.data()), stored->png.size(), "image/png");
 }
 
+std::optional<std::chrono::steady_clock::time_point>& MarketHttpServer::requestStart() {
+    thread_local std::optional<std::chrono::steady_clock::time_point> start;
+    return start;
+}
+
 void MarketHttpServer::logLine(const httplib::Request& req, const httplib::Response& res) {
     std::chrono::duration<double, std::milli> elapsed(-1);
-    {
-        std::lock_guard lock(startsMutex_);
-        if (const auto it = starts_.find(std::this_thread::get_id()); it != starts_.end()) {
-            elapsed = std::chrono::steady_clock::now() - it->second;
-            starts_.erase(it);
-        }
+    if (auto& start = requestStart()) {
+        elapsed = std::chrono::steady_clock::now() - *start;
+        start.reset();
     }
     const std::string_view path = req.path, api = MarketLimits::kApiPath;
     const bool isApi = path.substr(0, api.size()) == api;
@@ -198,6 +208,9 @@ int MarketHttpServer::Bind() {
                                  " (the port is taken or the address is wrong)");
     }
     options_.listenPort = port;
+    // The HTTP library listens with a backlog of 5: a burst of new connections would lose SYNs and
+    // wait a second for the retry. Listening again on the bound socket widens the queue.
+    if (listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
     service_ = std::make_unique<MarketService>(store_, options_.sign, options_.PictureBase());
     return port;
 }

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
-#include <unordered_map>
 
 #include "service/MarketOptions.h"
 #include "service/MarketService.h"
@@ -42,15 +42,16 @@ private:
     void api(const httplib::Request& req, httplib::Response& res);
     void picture(const httplib::Request& req, httplib::Response& res);
     void logLine(const httplib::Request& req, const httplib::Response& res);
+    // When the current request of the calling request thread began; a thread serves one request at
+    // a time, so its own slot needs no lock.
+    static std::optional<std::chrono::steady_clock::time_point>& requestStart();
 
     MarketStore& store_;
     MarketOptions options_;
     RequestLog& log_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<MarketService> service_;
+    int listenSocket_ = -1;
     // Stop() and Serve() may race; each sees the other's flag (see Stop).
     std::atomic<bool> stopping_{false}, serveEntered_{false}, serveDone_{false};
-    // When each request thread's current request began, for its log line.
-    std::mutex startsMutex_;
-    std::unordered_map<std::thread::id, std::chrono::steady_clock::time_point> starts_;
 };

@@ -60,6 +60,13 @@ std::string setThreads(MarketOptions& o, const std::string& value) {
     return {};
 }
 
+std::string setDbConnections(MarketOptions& o, const std::string& value) {
+    const auto n = MarketText::SmallNumber(value);
+    if (!n || *n < 1 || *n > 1024) return "--db-connections needs a number from 1 to 1024";
+    o.dbConnections = *n;
+    return {};
+}
+
 std::string setReadTimeout(MarketOptions& o, const std::string& value) {
     const auto n = MarketText::SmallNumber(value);
     if (!n || *n < 1 || *n > 3600) return "--read-timeout needs seconds from 1 to 3600";
@@ -79,7 +86,7 @@ struct Setting {
     const char* help;
 };
 
-constexpr std::array<Setting, 9> kSettings{{
+constexpr std::array<Setting, 10> kSettings{{
     {"listen", setListen, "ADDR:PORT to listen on (default 127.0.0.1:8765; port 0 = any free one)"},
     {"db", setDb, "sqlite:PATH or postgresql://... (default sqlite:<data folder>/quillmar-market/market.db)"},
     {"sign", setSign, "the value the \"hash\" header must carry (default the client's default)"},
@@ -87,6 +94,8 @@ constexpr std::array<Setting, 9> kSettings{{
     {"tls-cert", setTlsCert, "PEM certificate: serve HTTPS (needs --tls-key)"},
     {"tls-key", setTlsKey, "PEM private key of the certificate"},
     {"threads", setThreads, "request threads (default 64)"},
+    {"db-connections", setDbConnections,
+     "database connections this process opens at most (default: SQLite one per thread, PostgreSQL 16)"},
     {"read-timeout", setReadTimeout, "seconds a request may take to arrive (default 10)"},
     {"seed", setSeed, "true adds the sample skins to an empty store (on the command line: --seed)"},
 }};
@@ -119,14 +128,17 @@ std::string applyFile(MarketOptions& o, const std::string& path) {
 }  // namespace
 
 std::string MarketOptions::DefaultDb(const Environment& environment) {
-    std::string data;
-    if (auto xdg = environment("XDG_DATA_HOME"); xdg && !xdg->empty())
-        data = *xdg;
-    else if (auto home = environment("HOME"); home && !home->empty())
-        data = *home + "/.local/share";
-    else
-        data = ".";
-    return "sqlite:" + data + "/quillmar-market/market.db";
+    std::string db = "sqlite:";
+    if (auto xdg = environment("XDG_DATA_HOME"); xdg && !xdg->empty()) {
+        db += *xdg;
+    } else if (auto home = environment("HOME"); home && !home->empty()) {
+        db += *home;
+        db += "/.local/share";
+    } else {
+        db += '.';
+    }
+    db += "/quillmar-market/market.db";
+    return db;
 }
 
 MarketOptions::Parsed MarketOptions::Parse(const std::vector<std::string>& args,
@@ -167,12 +179,19 @@ std::string MarketOptions::Usage() {
            "The reference market service of Quillmar.\n\n"
            "  --config FILE          read key = value settings (keys: the option names below)\n";
     for (const Setting& s : kSettings) {
-        std::string name = std::string("--") + s.name + (std::string(s.name) == "seed" ? "" : " VALUE");
+        std::string name = "--";
+        name += s.name;
+        if (std::string_view(s.name) != "seed") name += " VALUE";
         name.resize(std::max<std::size_t>(name.size() + 1, 23), ' ');
         out << "  " << name << s.help << "\n";
     }
     out << "  --help                 this text\n";
     return out.str();
+}
+
+std::size_t MarketOptions::DbConnections() const {
+    if (dbConnections > 0) return static_cast<std::size_t>(dbConnections);
+    return static_cast<std::size_t>(db.rfind("sqlite:", 0) == 0 ? threads : 16);
 }
 
 std::string MarketOptions::PictureBase() const {

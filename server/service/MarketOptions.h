@@ -16,6 +16,10 @@ struct MarketOptions {
     std::string tlsCert, tlsKey;
     bool seed = false;
     int threads = 64;
+    // Database connections open at once per process at most; 0 = one per request thread for
+    // SQLite (cheap, and readers never wait) and 16 for PostgreSQL (whose connections are costly).
+    int dbConnections = 0;
+    std::size_t DbConnections() const;
     int readTimeoutSeconds = 10;
     bool help = false;
 

@@ -54,5 +54,8 @@ std::string MarketSecrets::Hash(std::string_view text) {
 }
 
 std::string MarketSecrets::EntityTag(std::span<const std::uint8_t> bytes) {
-    return "\"" + sha256Hex(bytes.data(), bytes.size()) + "\"";
+    std::string tag = "\"";
+    tag += sha256Hex(bytes.data(), bytes.size());
+    tag += '"';
+    return tag;
 }

@@ -5,10 +5,7 @@
 
 #include "service/ConnectionPool.h"
 #include "service/MarketStore.h"
-
-namespace SQLite {
-class Database;
-}
+#include "service/SqliteConnection.h"
 
 // The embedded store: one SQLite file in WAL mode, one connection per concurrent request (up to
 // `connections`), writers waiting on each other through SQLite's busy timeout.
@@ -37,8 +34,8 @@ public:
     void AddFeedback(const NewFeedback& feedback) override;
 
 private:
-    std::unique_ptr<SQLite::Database> open() const;
+    std::unique_ptr<SqliteConnection> open() const;
 
     std::filesystem::path path_;
-    ConnectionPool<SQLite::Database> pool_;
+    ConnectionPool<SqliteConnection> pool_;
 };

@@ -204,11 +204,12 @@ TEST_F(MarketRulesTest, DetailIdentIsTheOwnersOwnAndNobodyElses) {
     }
 }
 
-// A report as the client writes it: these keys in this order, integers as numbers.
 std::string report(const std::string& id, int downloads, int fav, int like, int dislike) {
-    return "{\"id\":\"" + id + "\",\"download_count\":" + std::to_string(downloads) +
-           ",\"fav_count\":" + std::to_string(fav) + ",\"like_count\":" + std::to_string(like) +
-           ",\"dislike_count\":" + std::to_string(dislike) + "}";
+    return MarketTestClient::Report(id, downloads, fav, like, dislike);
+}
+
+std::string stat(const std::vector<std::string>& reports) {
+    return MarketTestClient::Stat(reports);
 }
 
 TEST_F(MarketRulesTest, ReactionsCountIdentitiesAndDownloadsAddUp) {
@@ -243,7 +244,7 @@ TEST_F(MarketRulesTest, ReactionsCountIdentitiesAndDownloadsAddUp) {
         const std::string id = upload(owner, "Liked");
         for (const Step& s : c.steps) {
             const auto answer =
-                client().Detail(s.who, id, "[" + report(id, s.downloads, s.fav, s.like, s.dislike) + "]");
+                client().Detail(s.who, id, stat({report(id, s.downloads, s.fav, s.like, s.dislike)}));
             ASSERT_EQ(answer.code(), "200") << answer.body;
         }
         const auto data = client().Detail(owner, id).json["data"];
@@ -258,9 +259,9 @@ TEST_F(MarketRulesTest, ReportsGoWithTheDetailOfAnotherSkinAndUnknownSkinsAreSki
     const std::string owner = client().NewIdentity(), viewer = client().NewIdentity();
     const std::string first = upload(owner, "First"), second = upload(owner, "Second");
     // The report of the skin seen before travels with the next detail request, as the client sends it.
-    const std::string stat = "[" + report(first, 2, 1, 1, -1) + "," + report("424242", 9, 1, 1, 1) + "," +
-                             report("not-an-id", 1, 1, 1, 1) + "]";
-    const auto answer = client().Detail(viewer, second, stat);
+    const std::string reports =
+        stat({report(first, 2, 1, 1, -1), report("424242", 9, 1, 1, 1), report("not-an-id", 1, 1, 1, 1)});
+    const auto answer = client().Detail(viewer, second, reports);
     ASSERT_EQ(answer.code(), "200") << answer.body;
     EXPECT_EQ(answer.json["data"].value("like_count", ""), "0");
     const auto data = client().Detail(owner, first).json["data"];
@@ -274,11 +275,17 @@ TEST_F(MarketRulesTest, AStatThatIsNotAnArrayOfReportsAnswers400AndCountsNothing
     const std::string owner = client().NewIdentity(), viewer = client().NewIdentity();
     const std::string id = upload(owner, "Guarded");
     const std::string good = report(id, 5, 1, 1, 1);
-    for (const std::string& stat : {std::string("not json"), std::string("{}"), "{\"stat\":[" + good + "]}",
-                                    "[" + good + ",1]", "[" + good + ",\"text\"]", "\"[" + good + "]\"",
-                                    "[" + report(id, 5, 1, 5, 1) + "]", "[" + report(id, 5, 2, 1, 1) + "]"}) {
-        SCOPED_TRACE(stat);
-        const auto answer = client().Detail(viewer, id, stat);
+    const std::vector<std::string> bad{"not json",
+                                       "{}",
+                                       "{\"stat\":" + stat({good}) + "}",
+                                       stat({good, "1"}),
+                                       stat({good, "\"text\""}),
+                                       nlohmann::json(stat({good})).dump(),  // the array as one JSON text
+                                       stat({report(id, 5, 1, 5, 1)}),
+                                       stat({report(id, 5, 2, 1, 1)})};
+    for (const std::string& field : bad) {
+        SCOPED_TRACE(field);
+        const auto answer = client().Detail(viewer, id, field);
         EXPECT_EQ(answer.code(), "400") << answer.body;
         EXPECT_FALSE(answer.message().empty());
     }
@@ -290,7 +297,7 @@ TEST_F(MarketRulesTest, AStatThatIsNotAnArrayOfReportsAnswers400AndCountsNothing
 TEST_F(MarketRulesTest, DetailOfAMissingSkinCountsNoReport) {
     const std::string owner = client().NewIdentity(), viewer = client().NewIdentity();
     const std::string id = upload(owner, "Counted");
-    EXPECT_EQ(client().Detail(viewer, "999999", "[" + report(id, 4, 1, 1, 1) + "]").code(), "404");
+    EXPECT_EQ(client().Detail(viewer, "999999", stat({report(id, 4, 1, 1, 1)})).code(), "404");
     // The client keeps its reports after a failed answer and sends them again: nothing was counted.
     EXPECT_EQ(client().Detail(owner, id).json["data"].value("download_count", ""), "0");
 }

@@ -117,13 +117,16 @@ TEST_F(MarketTransportTest, MalformedAndBrokenRequestsNeverStopTheService) {
     for (const std::string& request : cases) {
         SCOPED_TRACE(request.substr(0, 60));
         const int fd = connectRaw();
-        sendAll(fd, request);
+        // The service may answer and close before all of a bad request is in, so a failed send is fine.
+        [[maybe_unused]] const ssize_t sent = send(fd, request.data(), request.size(), MSG_NOSIGNAL);
         shutdown(fd, SHUT_WR);
         const std::string answer = readToEnd(fd);
         close(fd);
-        // Either a JSON answer or a closed connection; never a crash.
-        if (!answer.empty()) {
-            EXPECT_NE(answer.find("{\"error_code\":\""), std::string::npos) << answer;
+        // Either a JSON answer or a closed connection (a reset may cut the answer short); never a
+        // crash.
+        const std::size_t body = answer.find("\r\n\r\n");
+        if (body != std::string::npos && body + 4 < answer.size()) {
+            EXPECT_EQ(answer.compare(body + 4, 15, "{\"error_code\":\""), 0) << answer;
         }
         expectStillServing();
     }
@@ -165,14 +168,18 @@ TEST_F(MarketTransportTest, LogHasOneLinePerRequestAndNoSecrets) {
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(log.substr(start, end - start));
-    const std::vector<std::string> expected{
+    // Lines of requests on different connections may come in either order.
+    std::vector<std::string> expected{
         "POST getskininfonew 200", "POST uploadfilenew 200",  "GET skins 200",   "POST detailnew 200",
         "POST feedbacknew 200",    "POST getskinlistnew 403", "POST unknown 404"};
-    ASSERT_EQ(lines.size(), expected.size()) << log;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i].rfind(expected[i] + " ", 0), 0u) << lines[i];
-        EXPECT_NE(lines[i].find(" ms"), std::string::npos) << lines[i];
+    std::vector<std::string> got;
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.find(" ms"), std::string::npos) << line;
+        got.push_back(line.substr(0, line.rfind(' ', line.rfind(' ') - 1)));
     }
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, expected) << log;
     const std::string key = path.substr(7, path.size() - 11);
     for (const std::string& secret : {ident, key, std::string("Zebra"), std::string("private@"),
                                       std::string("Kiwi"), std::string("Mango"), std::string("nosuchthing")})

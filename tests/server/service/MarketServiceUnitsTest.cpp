@@ -55,10 +55,12 @@ TEST(MarketOptionsTest, CommandLineAndConfigFile) {
              EXPECT_EQ(o.db, "sqlite:/data/quillmar-market/market.db");
              EXPECT_FALSE(o.seed);
              EXPECT_EQ(o.PictureBase(), "http://127.0.0.1:8765/");
+             EXPECT_EQ(o.DbConnections(), 64u);
          }},
         {"every option",
          {"--listen", "[::1]:0", "--db", "postgresql://u@/m?host=/s", "--sign", "-7", "--public-url",
-          "https://cdn.example.org/market", "--threads", "5", "--seed", "--read-timeout", "3"},
+          "https://cdn.example.org/market", "--threads", "5", "--db-connections", "6", "--seed",
+          "--read-timeout", "3"},
          "",
          [](const MarketOptions& o) {
              EXPECT_EQ(o.listenHost, "::1");
@@ -67,6 +69,7 @@ TEST(MarketOptionsTest, CommandLineAndConfigFile) {
              EXPECT_EQ(o.sign, "-7");
              EXPECT_EQ(o.PictureBase(), "https://cdn.example.org/market/");
              EXPECT_EQ(o.threads, 5);
+             EXPECT_EQ(o.DbConnections(), 6u);
              EXPECT_TRUE(o.seed);
              EXPECT_EQ(o.readTimeoutSeconds, 3);
          }},
@@ -78,6 +81,7 @@ TEST(MarketOptionsTest, CommandLineAndConfigFile) {
              EXPECT_EQ(o.listenPort, 9000);
              EXPECT_EQ(o.sign, "43");
              EXPECT_EQ(o.threads, 3);
+             EXPECT_EQ(o.DbConnections(), 3u);
              EXPECT_TRUE(o.seed);
          }},
         {"a missing config file", {"--config", file + ".none"}, "cannot read", nullptr},

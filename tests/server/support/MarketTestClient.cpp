@@ -61,3 +61,28 @@ std::vector<std::string> MarketTestClient::Ids(const Answer& list) {
     for (const Json& item : list.json["list"]) ids.push_back(item.value("id", ""));
     return ids;
 }
+
+std::string MarketTestClient::Report(const std::string& id, int downloads, int fav, int like, int dislike) {
+    std::string out = "{\"id\":\"";
+    out += id;
+    out += "\",\"download_count\":";
+    out += std::to_string(downloads);
+    out += ",\"fav_count\":";
+    out += std::to_string(fav);
+    out += ",\"like_count\":";
+    out += std::to_string(like);
+    out += ",\"dislike_count\":";
+    out += std::to_string(dislike);
+    out += '}';
+    return out;
+}
+
+std::string MarketTestClient::Stat(const std::vector<std::string>& reports) {
+    std::string out = "[";
+    for (const std::string& report : reports) {
+        if (out.size() > 1) out += ',';
+        out += report;
+    }
+    out += ']';
+    return out;
+}

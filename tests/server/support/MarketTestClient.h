@@ -46,6 +46,10 @@ public:
                   const std::string& category = "2", const std::string& picture = {});
     // The detail of a skin, with reports.
     Answer Detail(const std::string& ident, const std::string& id, const std::string& stat = "[]");
+    // A reaction report as the client writes it: these keys in this order, integers as numbers.
+    static std::string Report(const std::string& id, int downloads, int fav, int like, int dislike);
+    // The "stat" field: the reports as one JSON array.
+    static std::string Stat(const std::vector<std::string>& reports);
     // The ids of a list answer, in order.
     static std::vector<std::string> Ids(const Answer& list);
 
