@@ -40,7 +40,8 @@ const std::vector<ValueOption>& Options() {
          [](AppOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
         {"--frames", "N", "frames rendered before the screenshot (default 30)",
          [](AppOptions& o, const std::string& v) { return ParseInt(v, o.frames) && o.frames > 0; }},
-        {"--deny-permissions", "LIST", "permissions to refuse, comma-separated, * for all",
+        {"--deny-permissions", "LIST",
+         "permissions to refuse, comma-separated, * for all, NAME:forever for good",
          [](AppOptions& o, const std::string& v) {
              o.deniedPermissions = v;
              return true;
@@ -125,6 +126,7 @@ std::string AppOptions::HelpText() {
     line("--sdk-version N", "the device version number reported to the market");
     line("--game-skin-dir DIR", "the game's skin folder");
     line("--game-skin-new-dir DIR", "the game's newer skin folder");
+    line("--gallery-dir DIR", "the gallery album pictures are saved to (default: Pictures/Quillmar)");
     line("--ca-file FILE", "one more trusted certificate file for the market's HTTPS");
     text += "\nEvery option also takes the form --option=value.\n";
     return text;

@@ -9,12 +9,17 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/SkinToolsForScenes.h"
+#include "common/AndroidBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
+#include "common/SettingsPrefs.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
-#include "platform/permission/Permission.h"
+#include "desktop/PhotoDropTarget.h"
 #include "desktop/StageToastSink.h"
+#include "engine/SkinToolsForScenes.h"
 #include "platform/input/InputFeed.h"
+#include "platform/permission/Permission.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/RuntimeActivity.h"
@@ -29,9 +34,9 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/scene/Screen.h"
-#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui_qt/ClickSound.h"
 #include "platform/ui_qt/UiStage.h"
 #include "platform/web/WebClient.h"
 #include "shell/EditorScene.h"
@@ -39,10 +44,6 @@
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MarketScene.h"
-#include "common/AndroidBridge.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
-#include "common/SettingsPrefs.h"
 
 namespace {
 
@@ -120,6 +121,9 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
         loop_->Wake();
     });
     AndroidBridge::SetSide(side_);
+    // A PNG file dropped on the window is imported as a picked one.
+    drops_ = std::make_unique<PhotoDropTarget>(window_.get());
+    drops_->SetAfterDrop([this] { loop_->Wake(); });
 
     Application::SetQuitHandler(QueueQuit);
     Application::SetOpenUrlHandler(OpenWebAddress);
@@ -140,6 +144,7 @@ QuillmarApp::~QuillmarApp() {
     Application::SetQuitHandler(nullptr);
     Application::SetOpenUrlHandler(nullptr);
     side_.reset();
+    drops_.reset();
     picker_.reset();
     toasts_.reset();
     // The windows leave the root before their items go with the stage and the window.

@@ -12,6 +12,7 @@
 class DesktopAndroidSide;
 class FrameLoop;
 class GalleryPicker;
+class PhotoDropTarget;
 class SceneUnderlay;
 class StageToastSink;
 class UiStage;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<UiStage> stage_;
     std::unique_ptr<StageToastSink> toasts_;
     std::unique_ptr<GalleryPicker> picker_;
+    std::unique_ptr<PhotoDropTarget> drops_;
     std::shared_ptr<DesktopAndroidSide> side_;
     SceneUnderlay* underlay_ = nullptr;  // children of the window
     FrameLoop* loop_ = nullptr;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/CreateSkinPicLogic.h"
+#include "engine/LegacySkinLayout.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinSizeConversion.h"
 #include "engine/SkinToolsForScenes.h"
@@ -19,6 +20,7 @@ constexpr const char* kUsageText =
     "  skintool picture IN OUT [--slim] [--force] list picture: front and back, overlay over base, on white\n"
     "  skintool flatten IN OUT [--slim] [--force] one-layer skin: visible overlay copied onto the base\n"
     "  skintool info IN                           size, format, overlay and slim arm strips\n"
+    "  skintool legacy IN OUT [--force]           old 64x32 skin to 64x64, left limbs mirrored\n"
     "IN and OUT are PNG files. --slim uses the slim (3-pixel) arms, else the classic ones.\n"
     "OUT may not be IN unless --force is given.\n";
 
@@ -28,8 +30,11 @@ struct Command {
     bool takesSlim;
 };
 
-constexpr Command kCommands[] = {
-    {"upscale", true, false}, {"picture", true, true}, {"flatten", true, true}, {"info", false, false}};
+constexpr Command kCommands[] = {{"upscale", true, false},
+                                 {"picture", true, true},
+                                 {"flatten", true, true},
+                                 {"info", false, false},
+                                 {"legacy", true, false}};
 
 const Command* findCommand(const std::string& name) {
     for (const Command& c : kCommands) {
@@ -92,6 +97,7 @@ int SkinToolCli::Run(std::span<const std::string> args) {
     if (options.command == "upscale") return upscale(options);
     if (options.command == "picture") return picture(options);
     if (options.command == "flatten") return flatten(options);
+    if (options.command == "legacy") return legacy(options);
     return info(options);
 }
 
@@ -237,4 +243,19 @@ int SkinToolCli::info(const Options& options) {
                          : "used, " + std::to_string(strips) + " visible pixels (a classic-model skin)")
          << "\n";
     return kOk;
+}
+
+int SkinToolCli::legacy(const Options& options) {
+    if (!checkOutput(options)) return kFailed;
+    const auto skin = load(options.in);
+    if (!skin) return kFailed;
+    if (!LegacySkinLayout::isLegacy(*skin)) {
+        err_ << "skintool: " << options.in << ": the image is " << sizeText(*skin)
+             << "; only a 64x32 skin of the old layout converts\n";
+        return kFailed;
+    }
+    const auto modern = LegacySkinLayout::toModernLayout(*skin);
+    const int status = save(*modern, options.out);
+    if (status == kOk) out_ << "wrote " << options.out << " (" << sizeText(*modern) << ")\n";
+    return status;
 }

@@ -8,8 +8,9 @@
 #include "platform/texture/Texture2D.h"
 
 // The skintool commands: upscale a 64-pixel skin to 128, compose the list picture, flatten the
-// overlay onto the base layer, describe a skin file. Messages go to err and every failure gives a
-// non-zero exit status; the input file is never overwritten unless --force is given.
+// overlay onto the base layer, describe a skin file, bring an old 64x32 skin to the 64x64 layout. Messages go
+// to err and every failure gives a non-zero exit status; the input file is never overwritten unless --force
+// is given.
 class SkinToolCli {
 public:
     static constexpr int kOk = 0;
@@ -40,6 +41,7 @@ private:
     int picture(const Options& options);
     int flatten(const Options& options);
     int info(const Options& options);
+    int legacy(const Options& options);
 
     std::ostream& out_;
     std::ostream& err_;

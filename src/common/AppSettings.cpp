@@ -37,12 +37,13 @@ struct Option {
     std::string_view flag;
     std::string_view key;
 };
-constexpr std::array<Option, 7> kOptions = {{{"--host", "host"},
+constexpr std::array<Option, 8> kOptions = {{{"--host", "host"},
                                              {"--sign", "sign"},
                                              {"--score-url", "score_url"},
                                              {"--sdk-version", "sdk_version"},
                                              {"--game-skin-dir", "game_skin_dir"},
                                              {"--game-skin-new-dir", "game_skin_new_dir"},
+                                             {"--gallery-dir", "gallery_dir"},
                                              {"--ca-file", "ca_file"}}};
 
 const Option* findOption(std::string_view flag) {
@@ -86,11 +87,13 @@ bool AppSettings::Set(std::string_view key, std::string_view value) {
         scoreUrl = std::string(value);
     } else if (key == "sdk_version") {
         if (!parseInt(value, sdkVersion)) return reject("not a whole number");
-    } else if (key == "game_skin_dir" || key == "game_skin_new_dir") {
+    } else if (key == "game_skin_dir" || key == "game_skin_new_dir" || key == "gallery_dir") {
         if (value.empty()) return reject("empty folder");
         std::string folder(value);
         while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        (key == "game_skin_dir" ? gameSkinDir : gameSkinNewDir) = std::move(folder);
+        (key == "game_skin_dir" ? gameSkinDir
+         : key == "gallery_dir" ? galleryDir
+                                : gameSkinNewDir) = std::move(folder);
     } else if (key == "ca_file") {
         if (value.empty()) return reject("empty path");
         caFile = std::string(value);
@@ -171,6 +174,7 @@ void AppSettings::Apply() const {
     Config::SCORE_URL = scoreUrl;
     Config::PE_MC_SKIN_DIR = gameSkinDir;
     Config::PE_MC_SKIN_NEW_DIR = gameSkinNewDir;
+    Config::GALLERY_DIR = galleryDir;
     AndroidBridge::SetSdkVersion(sdkVersion);
 }
 

@@ -20,9 +20,11 @@
 //   sdk_version = 29                    device version number
 //   game_skin_dir = /path               the game's skin folder
 //   game_skin_new_dir = /path           the game's newer skin folder
+//   gallery_dir = /path                 the gallery album (default: the Pictures folder's "Quillmar")
 //   ca_file = /path/ca.pem              one more trusted certificate file for the market's HTTPS
 // Command-line options: --host URL, --sign N, --score-url URL, --sdk-version N, --game-skin-dir DIR,
-// --game-skin-new-dir DIR, --ca-file FILE, each also as --name=value; --settings FILE names the file.
+// --game-skin-new-dir DIR, --gallery-dir DIR, --ca-file FILE, each also as --name=value; --settings FILE
+// names the file.
 //
 // The certificate file is only stored here: the app hands it to the web layer
 // (WebClient::SetExtraCaFile) when it is not empty. The system's trusted certificates stay in use.
@@ -34,6 +36,8 @@ public:
     int sdkVersion = AndroidBridge::DEFAULT_SDK_VERSION;
     std::string gameSkinDir = Config::PE_MC_SKIN_DIR;
     std::string gameSkinNewDir = Config::PE_MC_SKIN_NEW_DIR;
+    // Empty: the user's pictures folder with the application's album (MediaGallery::Folder).
+    std::string galleryDir;
     // Empty: only the system's trusted certificates.
     std::string caFile;
 

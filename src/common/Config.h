@@ -120,6 +120,10 @@ struct GenderListBean;
     X(std::string, PE_MC_SKIN_NEW_DIR,                                                 \
       "/storage/emulated/0/Android/data/com.mojang.minecraftpe/files/games/com.mojang/minecraftpe")
 
+// The gallery's folder, a setting: empty means the user's pictures folder with the application's
+// album in it (see MediaGallery).
+#define QUILLMAR_CONFIG_GALLERY(X) X(std::string, GALLERY_DIR, "")
+
 // The market service's settings and state: the base address, the sign and the score page are
 // settings (AppSettings fills them at start-up), then the report of the skin shown in the detail
 // window (or none) and the download count.
@@ -138,6 +142,7 @@ struct GenderListBean;
     QUILLMAR_CONFIG_VIEW(X)         \
     QUILLMAR_CONFIG_SCENES(X)       \
     QUILLMAR_CONFIG_GAME_FOLDERS(X) \
+    QUILLMAR_CONFIG_GALLERY(X)      \
     QUILLMAR_CONFIG_MARKET(X)
 
 #define QUILLMAR_CONFIG_DECLARE(type, name, initial) static inline type name = initial;
@@ -310,6 +315,9 @@ public:
     static std::string PE_MC_SKIN_NEW_PATH();
     static constexpr const char* EDIT_SKIN_FILE_NAME = "Editing.png";
     static constexpr const char* GAME_SKIN_FILE_NAME = "custom.png";
+    QUILLMAR_CONFIG_GALLERY(QUILLMAR_CONFIG_DECLARE)
+    // The application's product name: the gallery album is named after it.
+    static constexpr const char* PRODUCT_NAME = "Quillmar";
 
     // --- Market service ---
     // The fixed path part of the market base address; AppSettings joins it to the configured origin.

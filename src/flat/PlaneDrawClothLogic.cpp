@@ -1,43 +1,21 @@
 #include "flat/PlaneDrawClothLogic.h"
 
-#include "flat/PlaneDrawHost.h"
-#include "platform/input/Input.h"
-#include "platform/ui/SwipeGesture.h"
 #include "common/Config.h"
+#include "platform/input/Input.h"
 
 PlaneDrawClothLogic::PlaneDrawClothLogic() : PlaneDrawView(kLayer) {}
 
-PlaneDrawClothLogic::~PlaneDrawClothLogic() = default;
-
-void PlaneDrawClothLogic::Start() {
-    PlaneDrawView::Start();
-    watchMainPanel();
-}
-
 void PlaneDrawClothLogic::Update() {
     PlaneDrawView::Update();
-    watchMainPanel();
     closeReleasedStroke();
-}
-
-void PlaneDrawClothLogic::OnDestroy() {
-    if (swipeGesture) swipeGesture->Dispose();
 }
 
 void PlaneDrawClothLogic::showFaceFrame() {
     setRedBoxSize(!Config::IS_DRAW_SKIN_PLANE);
 }
 
-void PlaneDrawClothLogic::watchMainPanel() {
-    PlaneDrawHost* control = host();
-    UIObject* panel = control ? control->getMainActivityUI() : nullptr;
-    if (swipeGesture && panel == MainActivityUI) return;
-    MainActivityUI = panel;
-    swipeGesture = std::make_unique<SwipeGesture>(panel);
-    swipeGesture->onMove.Add([this](float, float) { DrawPlaneCloth(false); });
-    swipeGesture->onEnd.Add([this] {
-        if (!Config::IS_DRAW_SKIN_PLANE) saveOperationToStack();
-    });
+void PlaneDrawClothLogic::onPanelSwipeEnd() {
+    if (!Config::IS_DRAW_SKIN_PLANE) saveOperationToStack();
 }
 
 void PlaneDrawClothLogic::closeReleasedStroke() {

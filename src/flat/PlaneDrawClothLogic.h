@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "flat/PlaneDrawView.h"
-
-class SwipeGesture;
 
 // The flat view of the overlay layer, on the scene object "PixelClothParent", one unit nearer the
 // camera than the base view: face rectangles from the overlay table, cells of pitch 0.206 (the
@@ -12,10 +8,10 @@ class SwipeGesture;
 // lines show over transparent cells too, and a red box frames the grid while the overlay is
 // painted.
 //
-// Beside the gesture recogniser it takes drags from a swipe recogniser on the main panel: each
-// move paints as a drag, the end of a swipe closes the stroke. And each frame, while the overlay
-// is painted and the colour panel is closed, a stroke is closed once no pointer is held (the
-// touch count is not 1).
+// Beside the gesture recogniser it takes the drags of a swipe over the flat editor's main panel,
+// which the flat editor's screen recognises and hands on: each move paints as a drag, the end of
+// the swipe closes the stroke. And each frame, while the overlay is painted and the colour panel
+// is closed, a stroke is closed once no pointer is held (the touch count is not 1).
 class PlaneDrawClothLogic : public PlaneDrawView {
 public:
     static constexpr PlaneDrawLayer kLayer{false, 0.206f, Color{0.0f, 0.0f, 0.0f, 0.0f}, 12, false,
@@ -29,15 +25,15 @@ public:
     GameObject* RedBox200_600 = nullptr;
     GameObject* RedBox150_600 = nullptr;
 
-    // Watches the main panel (the host's); fed by hand where there is no window.
-    std::unique_ptr<SwipeGesture> swipeGesture;
-
     PlaneDrawClothLogic();
-    ~PlaneDrawClothLogic() override;
 
     // Paints at the touched cell while the overlay layer is painted; a tap also closes the stroke.
     void DrawPlaneCloth(bool isTap) { drawPlane(isTap); }
     void setRedBoxSize(bool show) { showFrame(show); }
+    // A move of a swipe over the main panel: paints at the touched cell as a drag does.
+    void onPanelSwipeMove() { DrawPlaneCloth(false); }
+    // The end of that swipe: closes the stroke while the overlay layer is painted.
+    void onPanelSwipeEnd();
 
     std::array<GameObject*, PlaneDrawFrames::kShapeCount> frames() const override {
         return {RedBox400_400, RedBox150_200, RedBox200_200, RedBox400_600,
@@ -45,13 +41,9 @@ public:
     }
 
 protected:
-    void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void showFaceFrame() override;
 
 private:
-    // (Re)makes the swipe recogniser on the host's main panel when that panel changes.
-    void watchMainPanel();
     void closeReleasedStroke();
 };

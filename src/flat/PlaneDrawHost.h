@@ -6,7 +6,6 @@
 
 class GameObject;
 class Texture2D;
-class UIObject;
 
 // The small live preview beside the flat layout, as the flat views feed it: every closed stroke,
 // undo and redo hands it the painted texture again.
@@ -16,8 +15,8 @@ public:
     virtual void setTextureSkin(const std::shared_ptr<Texture2D>& texture) = 0;
 };
 
-// What the flat layer views need from the editor scene controller. The controller (a behaviour on
-// the object named Config::MAIN_ACTIVITY) implements it; the views find it there at start.
+// What the flat layer views need from the flat editor's screen. The screen (a behaviour on the
+// object named Config::MAIN_ACTIVITY) implements it; the views find it there at start.
 class PlaneDrawHost {
 public:
     virtual ~PlaneDrawHost() = default;
@@ -28,6 +27,4 @@ public:
     // behaviours are taken at start. Null when the scene has none.
     virtual GameObject* getStevePlaneModuleRefresh() const = 0;
     virtual GameObject* getAlexPlaneModuleRefresh() const = 0;
-    // The flat editor's main panel, on which the overlay view watches swipes; null until bound.
-    virtual UIObject* getMainActivityUI() const { return nullptr; }
 };

@@ -21,7 +21,6 @@ class GameObject;
 class PlaneDrawHost;
 class PlaneDrawPreview;
 class Texture2D;
-class UIObject;
 
 // What tells the two flat layer views apart.
 struct PlaneDrawLayer {
@@ -45,7 +44,6 @@ class PlaneDrawView : public MonoBehaviour {
 public:
     PlaneDrawHost* mainControl = nullptr;
     GameObject* MainActivity = nullptr;
-    UIObject* MainActivityUI = nullptr;
     Camera* mainCamera = nullptr;
     PlaneDrawPreview* planeSteveModuleRefreshLogic = nullptr;
     PlaneDrawPreview* planeAlexModuleRefreshLogic = nullptr;

@@ -8,9 +8,9 @@ class Texture2D;
 class UIComponent;
 
 // What the preview models and their windows ("h_look", "h_HideShowBodyParts_Flat") need from the
-// editor scene controller. The controller (a behaviour on the object named Config::MAIN_ACTIVITY)
+// flat editor's screen. The screen (a behaviour on the object named Config::MAIN_ACTIVITY)
 // implements it; they find it there with GetComponent<PlaneModuleHost>(). PlaneModuleScene holds
-// the controller's share of the work, so an implementation mostly forwards to it.
+// the screen's share of the work, so an implementation mostly forwards to it.
 class PlaneModuleHost {
 public:
     virtual ~PlaneModuleHost() = default;

@@ -8,15 +8,15 @@ class PlaneModuleLogic;
 class PlaneModuleRefreshLogic;
 class Texture2D;
 
-// The editor scene controller's share of the flat editor's preview models: the two large previews
+// The flat editor screen's share of its preview models: the two large previews
 // "PlaneModule" and "PlaneAlexModule" (the window "h_look") and the two live previews
 // "PlayerPlaneRefresh" and "PlayerAlexPlaneRefresh" beside the flat layout, one of each per
 // character model, of which the one of Config::IS_STEVE_SKIN is used.
 //
-// The controller keeps one of these as a member (its address must not change once the large
-// preview was asked for), builds it with Build() when the scene is built, and forwards to it:
+// The screen keeps one of these as a member (its address must not change once the large preview
+// was asked for), the scene builds it with Build(), and the screen forwards to it:
 // - PlaneModuleHost::showHidePlaneModule, setPlaneModuleRotate, resetModuleRotate;
-// - every frame, Update(no window open) after its own top-window switching;
+// - every frame, Update(no window open) after the controller's top-window switching;
 // - on loading a skin into the flat editor, loadLivePreview(texture); from the face buttons,
 //   currentLivePreview()->refreshRotate(side).
 class PlaneModuleScene {
@@ -50,7 +50,7 @@ public:
     PlaneModuleRefreshLogic* currentLivePreview() const;
 
     // Shows the current large preview with the texture kShowPreviewDelay later (a delayed call on
-    // `scheduler`, the controller), or hides both at once. Hiding also drops a showing still
+    // `scheduler`, the screen), or hides both at once. Hiding also drops a showing still
     // waiting, so a window closed within the delay leaves no model behind.
     void showHidePlaneModule(Behaviour& scheduler, bool isShow, std::shared_ptr<Texture2D> texture);
     // Activates the large preview of the current model, deactivates the other and shows the

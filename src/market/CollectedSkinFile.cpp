@@ -1,15 +1,19 @@
 #include "market/CollectedSkinFile.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "library/DataService.h"
+#include "library/SkinNameRules.h"
 #include "platform/runtime/Application.h"
 
 namespace {
+// Path separators, control characters and what no portable file name may hold.
 bool dropped(unsigned char c) {
-    return c == '/' || c == '\\' || c < 0x20 || c == 0x7F;
+    return c < 0x20 || c == 0x7F ||
+           std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool blank(char c) {
@@ -42,8 +46,9 @@ std::string CollectedSkinFile::CleanName(std::string_view serviceName) {
     std::size_t end = name.size();
     while (end > start && blank(name[end - 1])) --end;
     name = cutChars(name.substr(start, end - start), kMaxNameChars);
-    while (!name.empty() && blank(name.back())) name.pop_back();
-    return name;
+    while (!name.empty() && (blank(name.back()) || name.back() == '.')) name.pop_back();
+    // What the library's rules still refuse (a device name, broken UTF-8) gives no name at all.
+    return SkinNameRules::IsPortable(name) ? name : std::string();
 }
 
 std::string CollectedSkinFile::PathFor(DataService& database, std::string_view serviceName,
@@ -52,10 +57,13 @@ std::string CollectedSkinFile::PathFor(DataService& database, std::string_view s
     std::string base = CleanName(serviceName);
     if (base.empty()) base = kEmptyName;
     const std::vector<MySkinBean> entries = database.GetMySkinList();
-    auto takenByOther = [&](const std::string& path) {
+    // Names that differ only in case are one file on some file systems.
+    auto takenByOther = [&](const std::string& name, const std::string& path) {
         bool ownedHere = false;
         for (const MySkinBean& entry : entries) {
-            if (entry.SkinPath != path) continue;
+            const std::filesystem::path file(entry.SkinPath);
+            if (file.parent_path() != folder || !SkinNameRules::SameName(file.stem().string(), name))
+                continue;
             if (entry.SkinID != skinId) return true;
             ownedHere = true;
         }
@@ -64,6 +72,6 @@ std::string CollectedSkinFile::PathFor(DataService& database, std::string_view s
     for (int n = 1;; ++n) {
         const std::string name = n == 1 ? base : base + " (" + std::to_string(n) + ")";
         const std::string path = folder + "/" + name + ".png";
-        if (!takenByOther(path)) return path;
+        if (!takenByOther(name, path)) return path;
     }
 }

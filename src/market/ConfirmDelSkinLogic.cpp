@@ -17,22 +17,25 @@
 const UIContract& ConfirmDelSkinLogic::Contract() {
     static const UIContract contract{Config::UI_PACKAGE,
                                      Config::TIPS_WINDOW,
-                                     {{"tvTitle", UIKind::Text},
-                                      {"tvContent", UIKind::Text},
-                                      {"btnClose", UIKind::Button},
-                                      {"btnOK", UIKind::Button},
+                                     {{"windowTitle", UIKind::Text},
+                                      {"windowContent", UIKind::Text},
+                                      {"closeTips", UIKind::Button},
+                                      {"btnCancel", UIKind::Button},
+                                      {"btnOk", UIKind::Button},
                                       {"quit", UIKind::Transition}}};
     return contract;
 }
 
 void ConfirmDelSkinLogic::bindControls() {
-    tvTitle = Text("tvTitle");
-    tvContent = Text("tvContent");
-    btnClose = Button("btnClose");
-    btnOK = Button("btnOK");
+    tvTitle = Text("windowTitle");
+    tvContent = Text("windowContent");
+    btnClose = Button("closeTips");
+    btnOK = Button("btnOk");
     if (tvTitle) tvTitle->SetText(ConfigString::NOTICE);
     if (tvContent) tvContent->SetText(ConfigString::CONFIRM_DEL);
     onClick(btnClose, [this] { closeWithAnimation(); });
+    // The window is shared with My Skins, which offers Cancel too.
+    onClick(Button("btnCancel"), [this] { closeWithAnimation(); });
     onClick(btnOK, [this] { onOk(); });
 }
 

@@ -10,9 +10,9 @@
 
 namespace {
 const std::array<EditModeInMarketLogic::Entry, 3> kEntries = {{
-    {"btn3D", Config::OPEN_MODULE_EDIT, &Config::CURRENT_3D_SKIN},
-    {"btnFlat", Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN},
-    {"btnPart", Config::OPEN_MODULE_PART_EDIT, &Config::CURRENT_3D_PART_SKIN},
+    {"btnEdit3D", Config::OPEN_MODULE_EDIT, &Config::CURRENT_3D_SKIN},
+    {"btnEditPlane", Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN},
+    {"btnEditPart", Config::OPEN_MODULE_PART_EDIT, &Config::CURRENT_3D_PART_SKIN},
 }};
 }  // namespace
 
@@ -23,9 +23,8 @@ const EditModeInMarketLogic::Entry* EditModeInMarketLogic::Entries(std::size_t& 
 
 const UIContract& EditModeInMarketLogic::Contract() {
     static const UIContract contract = [] {
-        UIContract c{Config::UI_PACKAGE,
-                     Config::EDIT_MODE,
-                     {{"btnClose", UIKind::Button}, {"quit", UIKind::Transition}}};
+        UIContract c{
+            Config::UI_PACKAGE, Config::EDIT_MODE, {{"close", UIKind::Button}, {"quit", UIKind::Transition}}};
         for (const Entry& entry : kEntries) c.controls.push_back({entry.button, UIKind::Button});
         return c;
     }();
@@ -38,7 +37,7 @@ void EditModeInMarketLogic::setSkin(std::shared_ptr<Texture2D> skin, bool steve)
 }
 
 void EditModeInMarketLogic::bindControls() {
-    onClick(Button("btnClose"), [this] { closeWithAnimation(); });
+    onClick(Button("close"), [this] { closeWithAnimation(); });
     for (const Entry& entry : kEntries) onClick(Button(entry.button), [this, &entry] { open(entry); });
 }
 

@@ -9,7 +9,7 @@
 const UIContract& SaveToGalleryTipsInMarketLogic::Contract() {
     static const UIContract contract{Config::UI_PACKAGE,
                                      Config::EXPORT_GALLERY_TIPS,
-                                     {{"btnClose", UIKind::Button}, {"zoom1", UIKind::Loader}}};
+                                     {{"closeTips", UIKind::Button}, {"zoom1", UIKind::Loader}}};
     return contract;
 }
 
@@ -17,7 +17,7 @@ void SaveToGalleryTipsInMarketLogic::bindControls() {
     ZoomLoader = window->GetLoader("zoom1");
     if (ZoomLoader) ZoomLoader->SetVisible(false);
     onClick(
-        Button("btnClose"),
+        Button("closeTips"),
         [this] {
             StopVideo();
             hideWindow();

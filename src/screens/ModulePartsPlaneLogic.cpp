@@ -1,27 +1,26 @@
 #include "screens/ModulePartsPlaneLogic.h"
 
+#include "common/Config.h"
 #include "flat/PlaneModuleHost.h"
-#include "views3d/PlanePartModuleView.h"
 #include "flat/PlaneModuleRefreshLogic.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
-#include "common/Config.h"
+#include "views3d/PlanePartModuleView.h"
 
 namespace {
 using Self = ModulePartsPlaneLogic;
 
-// The radio buttons with the part number each stands for, in the order OK tests them.
+// The radio buttons (bound by PartsWindowLogic) with the part number each stands for, in the order OK tests
+// them.
 struct PartRow {
-    const char* name;
     UIButton* Self::*field;
     int part;
 };
 const PartRow kParts[] = {
-    {"btnHead", &Self::btnHead, 1},       {"btnBody", &Self::btnBody, 2},
-    {"btnLeftArm", &Self::btnLeftArm, 3}, {"btnRightArm", &Self::btnRightArm, 4},
-    {"btnLeftLeg", &Self::btnLeftLeg, 5}, {"btnRightLed", &Self::btnRightLed, 6},
+    {&Self::btnHead, 1},     {&Self::btnBody, 2},    {&Self::btnLeftArm, 3},
+    {&Self::btnRightArm, 4}, {&Self::btnLeftLeg, 5}, {&Self::btnRightLed, 6},
 };
 
 template <class View>
@@ -33,10 +32,7 @@ View* viewOf(GameObject* go) {
 const UIContract& ModulePartsPlaneLogic::Contract() {
     static const UIContract contract = [] {
         UIContract c{Config::UI_PACKAGE, Config::MODULE_PARTS_PLANE, {}};
-        for (const auto& row : kParts) c.controls.push_back({row.name, UIKind::Button});
-        for (const char* name : {"btnOk", "btnCancel", "btnClose"})
-            c.controls.push_back({name, UIKind::Button});
-        c.controls.push_back({"quit", UIKind::Transition});
+        AddTo(c);
         return c;
     }();
     return contract;

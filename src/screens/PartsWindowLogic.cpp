@@ -1,5 +1,6 @@
 #include "screens/PartsWindowLogic.h"
 
+#include "platform/ui/UIBindingTable.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UITransition.h"
@@ -8,27 +9,39 @@
 namespace {
 using Self = PartsWindowLogic;
 
-struct PartButton {
+struct ButtonField {
     const char* name;
     UIButton* Self::*field;
 };
-constexpr PartButton kPartButtons[] = {
+constexpr ButtonField kButtons[] = {
     {"btnHead", &Self::btnHead},       {"btnBody", &Self::btnBody},
     {"btnLeftArm", &Self::btnLeftArm}, {"btnRightArm", &Self::btnRightArm},
     {"btnLeftLeg", &Self::btnLeftLeg}, {"btnRightLed", &Self::btnRightLed},
+    {"btnOk", &Self::btnOk},           {"btnCancel", &Self::btnCancel},
+    {"btnClose", &Self::btnClose},
 };
+
+const UIBindingTable<PartsWindowLogic>& bindings() {
+    static const UIBindingTable<PartsWindowLogic> table = [] {
+        UIBindingTable<PartsWindowLogic> t;
+        for (const ButtonField& b : kButtons) t.Add(b.name, b.field);
+        t.Add("quit", &Self::closeAnimation);
+        return t;
+    }();
+    return table;
+}
 }  // namespace
+
+void PartsWindowLogic::AddTo(UIContract& contract) {
+    bindings().AddTo(contract);
+}
 
 void PartsWindowLogic::Awake() {
     RegisterInvokable("hideWindow", [this] { hideWindow(); });
 }
 
 void PartsWindowLogic::bindWindowButtons(UIComponent& window) {
-    for (const auto& part : kPartButtons) this->*part.field = window.GetButton(part.name);
-    btnOk = window.GetButton("btnOk");
-    btnCancel = window.GetButton("btnCancel");
-    btnClose = window.GetButton("btnClose");
-    closeAnimation = window.GetTransition("quit");
+    bindings().Bind(*this, window);
 
     const auto bind = [](UIButton* button, const char* name, auto action) {
         if (button)

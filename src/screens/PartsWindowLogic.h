@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Behaviour.h"
+#include "platform/ui/UIContract.h"
 
 class UIButton;
 class UIComponent;
@@ -29,6 +30,9 @@ public:
 
     // Puts the part buttons back as the state they stand for is.
     virtual void ResetSelected() = 0;
+
+    // Appends the controls bindWindowButtons binds to a window's contract.
+    static void AddTo(UIContract& contract);
 
 protected:
     void Awake() override;

@@ -1,14 +1,15 @@
 #include "screens/ShowPlaneModuleLogic.h"
 
+#include "common/Config.h"
 #include "flat/PlaneModuleHost.h"
 #include "flat/PlaneModuleLogic.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/UIBindingTable.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITransition.h"
-#include "common/Config.h"
 #include "screens/ThreeDClickGuard.h"
 
 namespace {
@@ -27,13 +28,23 @@ const SideButton kSides[] = {
     {"btnRight", &Self::btnRight, PlaneModuleLogic::ROTATE_RIGHT},
 };
 constexpr const char* kClose = "close";
+
+const UIBindingTable<ShowPlaneModuleLogic>& bindings() {
+    static const UIBindingTable<ShowPlaneModuleLogic> table = [] {
+        UIBindingTable<ShowPlaneModuleLogic> t;
+        t.Add(kClose, &Self::close_);
+        for (const auto& side : kSides) t.Add(side.name, side.field);
+        t.Add("quit", &Self::closeAnimation);
+        return t;
+    }();
+    return table;
+}
 }  // namespace
 
 const UIContract& ShowPlaneModuleLogic::Contract() {
     static const UIContract contract = [] {
-        UIContract c{Config::UI_PACKAGE, Config::SHOW_PLANE_MODULE, {{kClose, UIKind::Button}}};
-        for (const auto& side : kSides) c.controls.push_back({side.name, UIKind::Button});
-        c.controls.push_back({"quit", UIKind::Transition});
+        UIContract c{Config::UI_PACKAGE, Config::SHOW_PLANE_MODULE, {}};
+        bindings().AddTo(c);
         return c;
     }();
     return contract;
@@ -56,9 +67,7 @@ void ShowPlaneModuleLogic::lookUp() {
     }
     showPlaneModule = mainControl->getGComponentByName(Config::SHOW_PLANE_MODULE).get();
     if (!showPlaneModule) return;
-    close_ = showPlaneModule->GetButton(kClose);
-    for (const auto& side : kSides) this->*side.field = showPlaneModule->GetButton(side.name);
-    closeAnimation = showPlaneModule->GetTransition("quit");
+    bindings().Bind(*this, *showPlaneModule);
 
     if (close_)
         close_->onClick.Add(

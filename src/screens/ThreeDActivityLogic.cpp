@@ -1,29 +1,30 @@
 #include "screens/ThreeDActivityLogic.h"
 
+#include "common/Config.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
-#include "common/Config.h"
-#include "views3d/MainModuleLogic.h"
 #include "screens/ModulePartsLogic.h"
 #include "screens/ThreeDScreenHost.h"
+#include "views3d/MainModuleLogic.h"
 
 namespace {
 // The body-part window is hidden when this one opens; the layer switch, the skin handed on and the
 // mark back are the whole model's.
-constexpr ModelEditorScreen::ScreenSettings kScreen = {
-    Config::THREE_D_PART_ACTIVITY, "ThreeDActivityLogic",    &Config::IS_DRAW_SKIN_3D,
-    &Config::CURRENT_3D_SKIN,      Config::OPEN_MODULE_EDIT, SwitchWindowHost::From::ThreeD};
+constexpr EditorToolBar::ScreenSettings kBar = {ModelEditorScreen::kQuickColorCount, &Config::IS_DRAW_SKIN_3D,
+                                                &Config::CURRENT_3D_SKIN, Config::OPEN_MODULE_EDIT,
+                                                SwitchWindowHost::From::ThreeD};
+constexpr ModelEditorScreen::WindowSettings kWindow = {Config::THREE_D_PART_ACTIVITY, "ThreeDActivityLogic"};
 }  // namespace
 
 ThreeDActivityLogic::ThreeDActivityLogic()
     : ModelEditorScreen({&Config::MODULE_DRAW, &Config::MODULE_MOSAIC_DRAW, &Config::MODULE_CLEAR_COLOR,
                          &Config::MODULE_FILL_COLOR, &Config::MODULE_GET_COLOR, &Config::PAINT_SIZE,
                          &Config::PAINT_MOSAIC_SIZE, &Config::CLEAR_SIZE},
-                        kScreen) {}
+                        kBar, kWindow) {}
 
 const UIContract& ThreeDActivityLogic::Contract() {
-    static const UIContract contract = toolBarContract(Config::THREE_D_ACTIVITY, {});
+    static const UIContract contract = WindowContract(Config::THREE_D_ACTIVITY);
     return contract;
 }
 
@@ -51,8 +52,8 @@ void ThreeDActivityLogic::setMainModuleTexture2D() {
 void ThreeDActivityLogic::setTexture2D() {
     if (ThreeDActivity) ThreeDActivity->SetVisible(true);
     refreshCurrentView();
-    selectBrush();
-    showLayerButton();
+    toolBar.selectBrush();
+    toolBar.showLayerButton();
     if (!mainModuleLogic) return;
     mainModuleLogic->resetRotateScalePos();
     mainModuleLogic->setTextutreSkin(Config::CURRENT_3D_SKIN);

@@ -1,21 +1,44 @@
 #include "screens/ThreeDPartsActivityLogic.h"
 
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
+#include "screens/ThreeDScreenHost.h"
 #include "views3d/PartModuleBuilder.h"
 #include "views3d/PartModuleDrawLogic.h"
 #include "views3d/PartModuleHost.h"
-#include "screens/ThreeDScreenHost.h"
 
 namespace {
+using Self = ThreeDPartsActivityLogic;
+
 // The whole-model window is hidden when this one opens; the layer switch, the skin handed on and
 // the mark back are the body part's.
-constexpr ModelEditorScreen::ScreenSettings kScreen = {
-    Config::THREE_D_ACTIVITY,      "ThreeDPartsActivityLogic",    &Config::IS_DRAW_SKIN_3D_PART,
-    &Config::CURRENT_3D_PART_SKIN, Config::OPEN_MODULE_PART_EDIT, SwitchWindowHost::From::Part};
+constexpr EditorToolBar::ScreenSettings kBar = {ModelEditorScreen::kQuickColorCount,
+                                                &Config::IS_DRAW_SKIN_3D_PART, &Config::CURRENT_3D_PART_SKIN,
+                                                Config::OPEN_MODULE_PART_EDIT, SwitchWindowHost::From::Part};
+constexpr ModelEditorScreen::WindowSettings kWindow = {Config::THREE_D_ACTIVITY, "ThreeDPartsActivityLogic"};
+
+// The window's buttons beside the ones every 3D window has.
+struct ButtonRow {
+    const char* name;
+    UIButton* Self::*field;
+    ClickGuard guard;
+    void (Self::*action)();
+};
+constexpr ButtonRow kButtons[] = {
+    {"btnPreview", &Self::btnPreview, ClickGuard::Guarded, &Self::onPreview},
+};
+
+const UIBindingTable<ThreeDPartsActivityLogic>& bindings() {
+    static const UIBindingTable<ThreeDPartsActivityLogic> table = [] {
+        UIBindingTable<ThreeDPartsActivityLogic> t;
+        for (const ButtonRow& b : kButtons) t.Add(b.name, b.field);
+        return t;
+    }();
+    return table;
+}
 
 PartModuleDrawLogic* viewOf(GameObject* root) {
     return root ? root->GetComponent<PartModuleDrawLogic>() : nullptr;
@@ -27,10 +50,14 @@ ThreeDPartsActivityLogic::ThreeDPartsActivityLogic()
           {&Config::MODULE_PART_DRAW, &Config::MODULE_PART_MOSAIC_DRAW, &Config::MODULE_PART_CLEAR_COLOR,
            &Config::MODULE_PART_FILL_COLOR, &Config::MODULE_PART_GET_COLOR, &Config::PART_PAINT_SIZE,
            &Config::PART_PAINT_MOSAIC_SIZE, &Config::PART_CLEAR_SIZE},
-          kScreen) {}
+          kBar, kWindow) {}
 
 const UIContract& ThreeDPartsActivityLogic::Contract() {
-    static const UIContract contract = toolBarContract(Config::THREE_D_PART_ACTIVITY, {"btnPreview"});
+    static const UIContract contract = [] {
+        UIContract c = WindowContract(Config::THREE_D_PART_ACTIVITY);
+        bindings().AddTo(c);
+        return c;
+    }();
     return contract;
 }
 
@@ -68,8 +95,9 @@ void ThreeDPartsActivityLogic::lookUpPartModules() {
 }
 
 void ThreeDPartsActivityLogic::lookUpExtraButtons(UIComponent& window) {
-    btnPreview = window.GetButton("btnPreview");
-    bindClick(btnPreview, "btnPreview", ClickGuard::Guarded, [this] { onPreview(); });
+    bindings().Bind(*this, window);
+    for (const ButtonRow& b : kButtons)
+        EditorToolBar::BindClick(this->*b.field, b.name, b.guard, [this, b] { (this->*b.action)(); });
 }
 
 PartModuleDrawLogic* ThreeDPartsActivityLogic::currentView() const {
@@ -92,8 +120,8 @@ void ThreeDPartsActivityLogic::setTexture2D() {
     if (ThreePartActivity) ThreePartActivity->SetVisible(true);
     refreshCurrentView();
     Config::TARGET_SCALE = Vector3(1.0f);
-    selectBrush();
-    showLayerButton();
+    toolBar.selectBrush();
+    toolBar.showLayerButton();
     if (!partModuleDrawLogic) return;
     partModuleDrawLogic->resetRotate();
     partModuleDrawLogic->setTextutreSkin(Config::CURRENT_3D_PART_SKIN);

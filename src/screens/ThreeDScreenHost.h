@@ -7,10 +7,11 @@ class GameObject;
 class MainModuleLogic;
 class UIComponent;
 
-// What the 3D editor windows need from the editor scene controller: its window registry, the
-// scene objects they switch and the operations that belong to the scene. The controller (a
-// behaviour on the object named Config::MAIN_ACTIVITY) implements it; the windows find it there
-// with GetComponent<ThreeDScreenHost>(). Kept here so the windows do not depend on the shell.
+// What the editor screens (the flat one and the 3D ones) and their windows need from the editor
+// scene controller: its window registry, the scene objects they switch and the operations that
+// belong to the scene. The controller (a behaviour on the object named Config::MAIN_ACTIVITY)
+// implements it; the screens find it there with GetComponent<ThreeDScreenHost>(). Kept here so the
+// screens do not depend on the shell.
 class ThreeDScreenHost {
 public:
     virtual ~ThreeDScreenHost() = default;

@@ -1,18 +1,20 @@
 #include "shell/ColorSelectorLogic.h"
 
+#include "common/Config.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/UIBindingTable.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIColorPicker.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITransition.h"
-#include "shell/EditorSound.h"
-#include "shell/MainControlLogic.h"
-#include "common/Config.h"
+#include "screens/FlatEditorScreen.h"
 #include "screens/ThreeDClickGuard.h"
 #include "screens/ThreeDColorTarget.h"
+#include "shell/EditorSound.h"
+#include "shell/MainControlLogic.h"
 
 namespace {
 bool shown(const GameObject* go) {
@@ -23,25 +25,57 @@ ThreeDColorTarget* screenTarget(MainControlLogic* control, const std::string& wi
     auto registered = control ? control->getGComponentByName(window) : nullptr;
     return registered ? registered->gameObject()->GetComponent<ThreeDColorTarget>() : nullptr;
 }
+
+using Self = ColorSelectorLogic;
+
+// The parts of the overlay's colour picker, which the toolkit's picker drives itself: the panel
+// relies on them without binding them.
+struct PickerPart {
+    const char* name;
+    UIKind kind;
+};
+constexpr PickerPart kPickerParts[] = {
+    {"pickerColor", UIKind::Graph}, {"svArea", UIKind::Component}, {"hueStrip", UIKind::Component},
+    {"hexField", UIKind::Input},    {"sliderR", UIKind::Slider},   {"sliderG", UIKind::Slider},
+    {"sliderB", UIKind::Slider},    {"sliderA", UIKind::Slider},
+};
 }  // namespace
 
+// The overlay's buttons with what each does.
+struct ColorSelectorLogic::ButtonRow {
+    const char* name;
+    UIButton* Self::*field;
+    void (Self::*action)();
+};
+
+std::span<const ColorSelectorLogic::ButtonRow> ColorSelectorLogic::Buttons() {
+    static constexpr ButtonRow rows[] = {
+        {"btnOk", &Self::btnOk, &Self::onOk},
+        {"btnClose", &Self::btnClose, &Self::onClose},
+        {"btnCancel", &Self::btnCancel, &Self::onCancel},
+    };
+    return rows;
+}
+
+const UIBindingTable<ColorSelectorLogic>& ColorSelectorLogic::Bindings() {
+    static const UIBindingTable<ColorSelectorLogic> table = [] {
+        UIBindingTable<ColorSelectorLogic> t;
+        for (const ButtonRow& b : Buttons()) t.Add(b.name, b.field);
+        t.Add("colorPicker", &Self::colorPicker);
+        t.Add("open", &Self::openAnimation);
+        t.Add("quit", &Self::closeAnimation);
+        return t;
+    }();
+    return table;
+}
+
 const UIContract& ColorSelectorLogic::Contract() {
-    static const UIContract contract{Config::UI_PACKAGE,
-                                     kOverlayName,
-                                     {{"btnOk", UIKind::Button},
-                                      {"btnClose", UIKind::Button},
-                                      {"btnCancel", UIKind::Button},
-                                      {"colorPicker", UIKind::ColorPicker},
-                                      {"pickerColor", UIKind::Graph},
-                                      {"svArea", UIKind::Component},
-                                      {"hueStrip", UIKind::Component},
-                                      {"hexField", UIKind::Input},
-                                      {"sliderR", UIKind::Slider},
-                                      {"sliderG", UIKind::Slider},
-                                      {"sliderB", UIKind::Slider},
-                                      {"sliderA", UIKind::Slider},
-                                      {"open", UIKind::Transition},
-                                      {"quit", UIKind::Transition}}};
+    static const UIContract contract = [] {
+        UIContract c{Config::UI_PACKAGE, kOverlayName, {}};
+        Bindings().AddTo(c);
+        for (const PickerPart& part : kPickerParts) c.controls.push_back({part.name, part.kind});
+        return c;
+    }();
     return contract;
 }
 
@@ -64,17 +98,14 @@ bool ColorSelectorLogic::makeOverlay() {
     overlay_ = UIPackage::CreateObject(MainControlLogic::PackageName, kOverlayName);
     if (!overlay_) return false;
     overlay_->MakeFullScreen();
-    colorPicker = overlay_->GetColorPicker("colorPicker");
-    btnOk = overlay_->GetButton("btnOk");
-    btnClose = overlay_->GetButton("btnClose");
-    btnCancel = overlay_->GetButton("btnCancel");
-    const auto bind = [](UIButton* button, const char* name, auto action) {
-        if (button)
-            button->onClick.Add([name, action] { ThreeDClickGuard::Run(name, ClickGuard::None, action); });
-    };
-    bind(btnOk, "btnOk", [this] { onOk(); });
-    bind(btnClose, "btnClose", [this] { onClose(); });
-    bind(btnCancel, "btnCancel", [this] { onCancel(); });
+    Bindings().Bind(*this, *overlay_);
+    for (const ButtonRow& b : Buttons()) {
+        UIButton* button = this->*b.field;
+        if (!button) continue;
+        button->onClick.Add([this, b] {
+            ThreeDClickGuard::Run(b.name, ClickGuard::None, [this, b] { (this->*b.action)(); });
+        });
+    }
     return true;
 }
 
@@ -91,7 +122,7 @@ void ColorSelectorLogic::OnEnable() {
     overlay_->SetVisible(true);
     UIRoot::inst().SetLayerContent(UILayer::ColorSelector, overlay_);
     // Fades in; this also undoes the fade-out of the last closing.
-    if (UITransition* open = overlay_->GetTransition("open")) open->Play();
+    if (openAnimation) openAnimation->Play();
     startFromPaintColor();
 }
 
@@ -136,9 +167,9 @@ void ColorSelectorLogic::onOk() {
     const std::string screen = showingScreen();
     if (!screen.empty()) {
         applyToScreen(screen, color);
-    } else if (mainControl) {
-        mainControl->setQuickColor(color);
-        mainControl->linkColorBtnToDraw();
+    } else if (FlatEditorScreen* flat = mainControl ? mainControl->flatScreen : nullptr) {
+        flat->setQuickColor(color);
+        flat->linkColorBtnToDraw();
     }
     if (mainControl) mainControl->playAudioSource();
     reset();
@@ -159,9 +190,7 @@ void ColorSelectorLogic::onCancel() {
 
 void ColorSelectorLogic::reset() {
     closing_ = true;
-    if (overlay_) {
-        if (UITransition* quit = overlay_->GetTransition("quit")) quit->Play();
-    }
+    if (overlay_ && closeAnimation) closeAnimation->Play();
     Invoke("hidePanel", kCloseDelay);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/math/Color.h"
 #include "platform/runtime/Behaviour.h"
+#include "platform/ui/UIBindingTable.h"
 #include "platform/ui/UIContract.h"
 
 class GameObject;
@@ -12,6 +14,7 @@ class MainControlLogic;
 class UIButton;
 class UIComponent;
 class UIColorPicker;
+class UITransition;
 
 // The colour selector panel of the editor scene, on a child object of the panel object: while the
 // panel object is active its overlay ("ColorSelector") shows above the windows. OK stores the
@@ -27,6 +30,8 @@ public:
     UIButton* btnOk = nullptr;
     UIButton* btnClose = nullptr;
     UIButton* btnCancel = nullptr;
+    UITransition* openAnimation = nullptr;
+    UITransition* closeAnimation = nullptr;
     GameObject* MainModule = nullptr;
     GameObject* MainAlexModule = nullptr;
     GameObject* StevePartModule = nullptr;
@@ -48,6 +53,9 @@ protected:
     void OnDisable() override;
 
 private:
+    struct ButtonRow;
+    static std::span<const ButtonRow> Buttons();
+    static const UIBindingTable<ColorSelectorLogic>& Bindings();
     void lookUp();
     bool makeOverlay();
     void onOk();

@@ -1,28 +1,25 @@
 #include "shell/EditorScene.h"
 
-#include "screens/ModulePartsPlaneLogic.h"
+#include "common/Config.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneModuleScene.h"
-#include "screens/ShowPlaneModuleLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/UIRoot.h"
+#include "screens/FlatEditorScreen.h"
 #include "shell/ColorSelectorLogic.h"
-#include "shell/LoadingLogic.h"
+#include "shell/EditorLibraryHost.h"
+#include "shell/EditorWindowBehaviours.h"
 #include "shell/MainControlLogic.h"
-#include "shell/SettingLogic.h"
-#include "shell/SwitchEditModeLogic.h"
 #include "shell/TemplateSkinLoader.h"
-#include "common/Config.h"
+#include "views3d/ChangeSizeModuleLogic.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
-#include "screens/ModulePartsLogic.h"
 #include "views3d/PartModuleBuilder.h"
-#include "screens/ThreeDActivityLogic.h"
-#include "screens/ThreeDPartsActivityLogic.h"
+#include "views3d/SelectModuleLogic.h"
 
 namespace {
 // A whole model under its own parent; the root carries the editable view.
@@ -30,6 +27,18 @@ GameObject* buildModel(bool isSteve, const char* rootName) {
     GameObject* parent = GameObject::Create(std::string(rootName) + "Parent");
     CharacterModelObjects model = CharacterModelBuilder::Build(parent->transform(), isSteve, rootName);
     model.root->AddComponent<MainModuleLogic>();
+    return model.root;
+}
+
+// A display model under its own parent (placed and scaled by the window that shows it), hidden.
+template <class View>
+GameObject* buildDisplayModel(bool isSteve, const char* rootName) {
+    GameObject* parent = GameObject::Create(std::string(rootName) + "Parent");
+    CharacterModelObjects model = CharacterModelBuilder::Build(parent->transform(), isSteve, rootName);
+    // The overlay-mode shells are the editable models' only.
+    for (GameObject* box : model.boxes) Object::Destroy(box);
+    model.root->AddComponent<View>();
+    model.root->SetActive(false);
     return model.root;
 }
 
@@ -42,13 +51,20 @@ GameObject* inactiveObject(const char* name) {
 
 void EditorScene::Register(std::vector<std::string> templateFolders) {
     TemplateSkinLoader::SetSearchFolders(std::move(templateFolders));
-    for (const UIContract* contract :
-         {&ThreeDActivityLogic::Contract(), &ModulePartsLogic::Contract(), &ColorSelectorLogic::Contract(),
-          &ThreeDPartsActivityLogic::Contract(), &ShowPlaneModuleLogic::Contract(),
-          &ModulePartsPlaneLogic::Contract(), &SettingLogic::Contract(), &LoadingLogic::Contract(),
-          &SwitchEditModeLogic::Contract(), &MainControlLogic::Contract()})
-        if (UIContracts::ForWindow(contract->window).empty()) UIContracts::Register(*contract);
+    RegisterContracts();
     SceneManager::RegisterScene(Config::SCENE_SKIN_EDIT, [] { Build(); });
+}
+
+std::vector<const UIContract*> EditorScene::Contracts() {
+    // The scene's own screens beside the behaviours its windows get by name.
+    std::vector<const UIContract*> all = {&FlatEditorScreen::Contract(), &ColorSelectorLogic::Contract()};
+    for (const UIContract* contract : EditorWindowBehaviours::Contracts()) all.push_back(contract);
+    return all;
+}
+
+void EditorScene::RegisterContracts() {
+    for (const UIContract* contract : Contracts())
+        if (UIContracts::ForWindow(contract->window).empty()) UIContracts::Register(*contract);
 }
 
 MainControlLogic* EditorScene::Build() {
@@ -68,26 +84,28 @@ MainControlLogic* EditorScene::Build() {
     selector->AddComponent<ColorSelectorLogic>();
 
     GameObject* controllerObject = GameObject::Create(Config::MAIN_ACTIVITY);
+    // The controller wakes first: it loads the package the flat editor's screen makes its panel from.
     auto* control = controllerObject->AddComponent<MainControlLogic>();
+    auto* flatScreen = controllerObject->AddComponent<FlatEditorScreen>();
+    control->flatScreen = flatScreen;
     control->MainModule = steve;
     control->MainAlexModule = alex;
     control->colorPanel = panel;
     control->StevePartModule = parts.steve.root;
     control->AlexPartModule = parts.alex.root;
-    control->flatObjects = flat;
-    control->PixelParent = flat.PixelParent;
-    control->PixelClothParent = flat.PixelClothParent;
-    control->planeModules = PlaneModuleScene::Build();
-    const PlaneModuleScene& previews = control->planeModules;
-    control->PlaneModule = previews.PlaneModule;
-    control->PlaneAlexModule = previews.PlaneAlexModule;
-    control->PlayerPlaneRefresh = previews.PlayerPlaneRefresh;
-    control->PlayerAlexPlaneRefresh = previews.PlayerAlexPlaneRefresh;
+    // The model choice's two characters and the size conversion's.
+    control->SelectSteveModule = buildDisplayModel<SelectModuleLogic>(true, "SelectSteveModule");
+    control->SelectAlexModule = buildDisplayModel<SelectModuleLogic>(false, "SelectAlexModule");
+    control->ChangeSizeModule = buildDisplayModel<ChangeSizeModuleLogic>(true, "ChangeSizeModule");
+    controllerObject->AddComponent<EditorLibraryHost>();
+    flatScreen->flatObjects = flat;
+    flatScreen->planeModules = PlaneModuleScene::Build();
+    const PlaneModuleScene& previews = flatScreen->planeModules;
     // The masks over the panel's edges, placed when the scene starts.
-    control->MaskTop = inactiveObject("MaskTop");
-    control->MaskLeft = inactiveObject("MaskLeft");
-    control->MaskRight = inactiveObject("MaskRight");
-    control->MaskBottom = inactiveObject("MaskBottom");
+    flatScreen->MaskTop = inactiveObject("MaskTop");
+    flatScreen->MaskLeft = inactiveObject("MaskLeft");
+    flatScreen->MaskRight = inactiveObject("MaskRight");
+    flatScreen->MaskBottom = inactiveObject("MaskBottom");
     // The tool marks: shown while their tool is selected; nothing to draw on the 3D screen.
     control->MaskDraw = inactiveObject("MaskDraw");
     control->MaskMosaicDraw = inactiveObject("MaskMosaicDraw");

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UIContract.h"
+
 class MainControlLogic;
 
 // The editor scene "SkinEdit": its objects built in code. Register() makes it loadable by name;
@@ -11,14 +13,16 @@ class MainControlLogic;
 // setting Config::SCENES_SWITCH_MARK to say which screen to open.
 //
 // Objects: the main camera (tagged "MainCamera"); the controller object "MainActivity" with
-// MainControlLogic (its main panel "h_Index" is the flat editor's screen); the classic and slim
+// MainControlLogic and the flat editor's screen FlatEditorScreen (its main panel "h_Index" holds
+// the flat layout, its preview models and the masks over the panel's edges); the classic and slim
 // whole models "MainModule" and "MainAlexModule" with their MainModuleLogic views, each under a
 // parent object for pitch and position; the body-part models "StevePartModule" and
 // "AlexPartModule"; the flat layout "PlaneAnchor" > "PlaneRoot" with its two layers and frames; the
-// large and live preview models; the masks "MaskTop", "MaskLeft", "MaskRight", "MaskBottom" and the
-// tool marks "MaskDraw", "MaskMosaicDraw", "MaskClear"; the colour panel "ColorPanel" (inactive)
-// with its selector child "ColorSelector" carrying ColorSelectorLogic; the gesture recogniser
-// "GestureControl".
+// large and live preview models; the display models of the model choice "SelectSteveModule",
+// "SelectAlexModule" and of the size conversion "ChangeSizeModule" (hidden); the masks "MaskTop", "MaskLeft",
+// "MaskRight", "MaskBottom" and the tool marks "MaskDraw", "MaskMosaicDraw", "MaskClear"; the colour panel
+// "ColorPanel" (inactive) with its selector child "ColorSelector" carrying ColorSelectorLogic; the gesture
+// recogniser "GestureControl".
 class EditorScene {
 public:
     EditorScene() = delete;
@@ -30,6 +34,10 @@ public:
     // Registers the scene with the SceneManager; the template skins are looked up in
     // `templateFolders` first (the painted templates serve when none has them).
     static void Register(std::vector<std::string> templateFolders = {});
+    // The contracts of every behaviour of the scene that binds controls: its screens and the
+    // behaviours its windows get by name. Register() registers each with UIContracts once.
+    static std::vector<const UIContract*> Contracts();
+    static void RegisterContracts();
     // Builds the scene's objects in the active scene (what a load of "SkinEdit" runs).
     static MainControlLogic* Build();
     // Back from the scene preview. A screen that took every window off before it left (the 3D and

@@ -1,10 +1,12 @@
 #include "shell/EditorShortcuts.h"
 
+#include "common/Config.h"
+#include "library/MySkinsLogic.h"
 #include "platform/input/InputFeed.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
-#include "common/Config.h"
 
 namespace {
 using Command = EditorShortcuts::Command;
@@ -51,8 +53,32 @@ constexpr ToolSizes kToolSizes[] = {
 // Every tool of the radio group, for finding the selected one.
 constexpr const char* kTools[] = {"btnDraw", "btnMosaicDraw", "btnClearColor", "btnFillColor", "btnGetColor"};
 
-// The close crosses of the dialog windows (the cards' default, the menu's, the preview's).
-constexpr const char* kCloseControls[] = {"btnClose", "closeMenu", "close"};
+// The close crosses of the dialog windows (the cards' default, the menu's, the preview's, the
+// library's windows').
+constexpr const char* kCloseControls[] = {"btnClose",    "closeMenu", "close",      "closeNew",
+                                          "closeExport", "closeTips", "closeMySkin"};
+
+// The keys of the My Skins list.
+struct ListKeyRow {
+    KeyCode key;
+    MySkinsLogic::ListKey listKey;
+};
+constexpr ListKeyRow kListKeys[] = {
+    {KeyCode::Return, MySkinsLogic::ListKey::Open}, {KeyCode::Delete, MySkinsLogic::ListKey::Delete},
+    {KeyCode::Up, MySkinsLogic::ListKey::Up},       {KeyCode::Down, MySkinsLogic::ListKey::Down},
+    {KeyCode::Left, MySkinsLogic::ListKey::Left},   {KeyCode::Right, MySkinsLogic::ListKey::Right},
+};
+
+// A key of the My Skins list while My Skins is the top window; false for any other.
+bool handleListKey(const KeyEvent& key) {
+    UIComponent* top = UIRoot::inst().topWindow();
+    if (!top || top->name() != Config::MY_SKINS || key.ctrl || key.alt) return false;
+    auto* list = top->gameObject()->GetComponent<MySkinsLogic>();
+    if (!list) return false;
+    for (const ListKeyRow& row : kListKeys)
+        if (row.key == key.key) return list->onListKey(row.listKey);
+    return false;
+}
 
 int sizeIndex(Command command) {
     switch (command) {
@@ -131,6 +157,7 @@ bool EditorShortcuts::CloseTopDialog() {
 }
 
 bool EditorShortcuts::HandleKey(const KeyEvent& key) {
+    if (handleListKey(key)) return true;
     const Command command = CommandFor(key);
     if (command == Command::None) return false;
     if (key.repeat && !Repeats(command)) return false;

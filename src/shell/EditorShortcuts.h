@@ -17,7 +17,8 @@ class UIComponent;
 //
 //   Ctrl+Z undo, Ctrl+Y and Ctrl+Shift+Z redo, B brush, M mosaic brush, E eraser, F fill,
 //   I colour picker, 1 / 2 / 3 the small, middle and large size of the selected drawing tool,
-//   L the base/overlay layer switch, Ctrl+S save.
+//   L the base/overlay layer switch, Ctrl+S save. In My Skins the arrows move the selected card,
+//   Enter opens it and Delete asks to delete it.
 class EditorShortcuts {
 public:
     EditorShortcuts() = delete;

@@ -1,15 +1,29 @@
 #include "shell/LoadingLogic.h"
 
+#include "common/Config.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/UIBindingTable.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIController.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITransition.h"
-#include "common/Config.h"
 #include "screens/ThreeDScreenHost.h"
 
 namespace {
+using Self = LoadingLogic;
+
+const UIBindingTable<LoadingLogic>& bindings() {
+    static const UIBindingTable<LoadingLogic> table = [] {
+        UIBindingTable<LoadingLogic> t;
+        t.Add(Self::kController, &Self::Controller_);
+        t.Add(Self::kLoadingTransition, &Self::LoadingTrans);
+        t.Add(Self::kUploadingTransition, &Self::UploadingTrans);
+        return t;
+    }();
+    return table;
+}
+
 // The registered loading window of a controller object, through whichever registry it offers.
 std::shared_ptr<UIComponent> registeredWindow(const GameObject* controller) {
     if (!controller) return nullptr;
@@ -22,11 +36,11 @@ std::shared_ptr<UIComponent> registeredWindow(const GameObject* controller) {
 }  // namespace
 
 const UIContract& LoadingLogic::Contract() {
-    static const UIContract contract{Config::UI_PACKAGE,
-                                     Config::LOADING,
-                                     {{kController, UIKind::Controller},
-                                      {kLoadingTransition, UIKind::Transition},
-                                      {kUploadingTransition, UIKind::Transition}}};
+    static const UIContract contract = [] {
+        UIContract c{Config::UI_PACKAGE, Config::LOADING, {}};
+        bindings().AddTo(c);
+        return c;
+    }();
     return contract;
 }
 
@@ -48,9 +62,7 @@ void LoadingLogic::lookUp() {
         Debug::LogWarning("LoadingLogic: no registered loading window");
         return;
     }
-    Controller_ = Loading->GetController(kController);
-    LoadingTrans = Loading->GetTransition(kLoadingTransition);
-    UploadingTrans = Loading->GetTransition(kUploadingTransition);
+    bindings().Bind(*this, *Loading);
 }
 
 void LoadingLogic::showLoading() {

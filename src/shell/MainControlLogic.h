@@ -1,65 +1,47 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/SkinParts.h"
-#include "flat/PlaneDrawHost.h"
-#include "flat/PlaneDrawLayers.h"
-#include "flat/PlaneModuleHost.h"
-#include "flat/PlaneModuleScene.h"
 #include "guides/GuideWindowHost.h"
 #include "library/DataService.h"
 #include "market/NetWorkUtil.h"
 #include "market/SceneWindowHost.h"
-#include "platform/math/Color.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/texture/Texture2D.h"
-#include "platform/ui/UIContract.h"
+#include "screens/SwitchWindowHost.h"
+#include "screens/ThreeDScreenHost.h"
 #include "shell/ExceptionHandler.h"
-#include "shell/SwitchEditModeLogic.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/PartModuleHost.h"
-#include "screens/ThreeDActivityLogic.h"
-#include "screens/ThreeDScreenHost.h"
 
+class FlatEditorScreen;
 class GameObject;
 class MainModuleLogic;
 class PartModuleDrawLogic;
-class UIButton;
-class UIController;
-class UITransition;
 class UIComponent;
-class UIGraph;
 
 // The controller of the editor scene "SkinEdit", on the object named "MainActivity". It keeps the
 // scene's window registries, opens windows by name, opens the screen the scene-switch mark asks
 // for when the scene starts, switches on each frame only the scene objects of the window on top,
-// and is the host the model views, the gesture recogniser and the 3D windows reach the scene
-// through.
+// and is the host the model views, the gesture recogniser and the editor screens reach the scene
+// through. The flat editor's screen (FlatEditorScreen, beside it on the same object) owns the main
+// panel and the flat layout; this controller starts it and tells it each frame whether it shows.
 //
-// The scene's main panel "h_Index" is the flat editor's screen: its tool bar, quick colours, face
-// buttons, layer switch, undo and redo drive the two flat layers, and its other buttons open the
-// windows. Scene objects that a scene leaves out are null and every step that needs them is
-// skipped.
+// Scene objects that a scene leaves out are null and every step that needs them is skipped.
 class MainControlLogic : public MonoBehaviour,
                          public EditorViewHost,
                          public ThreeDScreenHost,
-                         public PlaneDrawHost,
-                         public PlaneModuleHost,
                          public PartModuleHost,
                          public CurrentWorkSaver,
-                         public SwitchEditModeLogic::PlaneEditor,
                          public SwitchWindowHost,
                          public SceneWindowHost,
                          public GuideWindowHost {
 public:
     static constexpr const char* PackagePath = "FGUI/Quillmar";
     static constexpr const char* PackageName = "Quillmar";
-    static constexpr int kFlatQuickColorCount = 7;
 
     // Registries: window name -> window; the second holds the tutorial page and the rating window.
     std::map<std::string, std::shared_ptr<UIComponent>, std::less<>> componentHashTable;
@@ -70,21 +52,12 @@ public:
     GameObject* MainAlexModule = nullptr;
     GameObject* StevePartModule = nullptr;
     GameObject* AlexPartModule = nullptr;
-    GameObject* PixelParent = nullptr;
-    GameObject* PixelClothParent = nullptr;
-    GameObject* PlaneModule = nullptr;
-    GameObject* PlaneAlexModule = nullptr;
-    GameObject* PlayerPlaneRefresh = nullptr;
-    GameObject* PlayerAlexPlaneRefresh = nullptr;
     GameObject* SelectSteveModule = nullptr;
     GameObject* SelectAlexModule = nullptr;
     GameObject* ChangeSizeModule = nullptr;
     GameObject* colorPanel = nullptr;
     GameObject* VideoImage = nullptr;
-    GameObject* MaskTop = nullptr;
-    GameObject* MaskLeft = nullptr;
-    GameObject* MaskRight = nullptr;
-    GameObject* MaskBottom = nullptr;
+    // The tool marks of the editor screens' tool bars.
     GameObject* MaskDraw = nullptr;
     GameObject* MaskClear = nullptr;
     GameObject* MaskMosaicDraw = nullptr;
@@ -96,64 +69,8 @@ public:
     PartModulePainter* partModuleDrawLogic = nullptr;
     PartModuleDrawLogic* StevePartModuleDrawLogic = nullptr;
     PartModuleDrawLogic* AlexPartModuleDrawLogic = nullptr;
-
-    // The flat layout's objects (set when the scene is built), the two layers driven through them,
-    // and the preview models.
-    std::optional<PlaneDrawObjects> flatObjects;
-    std::optional<PlaneDrawLayers> planeLayers;
-    PlaneModuleScene planeModules;
-    SkinParts CurrentSelectSkinPart = SkinParts::FACE;
-
-    // The flat editor's main panel and its controls (null where the panel lacks one).
-    std::shared_ptr<UIComponent> mainActivity;
-    UIButton* btnMenu = nullptr;
-    UIButton* btnCreateSkin = nullptr;
-    UIButton* btnDraw = nullptr;
-    UIButton* btnMosaicDraw = nullptr;
-    UIButton* btnFillColor = nullptr;
-    UIButton* btnGetColor = nullptr;
-    UIButton* btnClearColor = nullptr;
-    UIButton* btnPaintSize1 = nullptr;
-    UIButton* btnPaintSize4 = nullptr;
-    UIButton* btnPaintSize9 = nullptr;
-    UIButton* btnMosaicPaintSize1 = nullptr;
-    UIButton* btnMosaicPaintSize4 = nullptr;
-    UIButton* btnMosaicPaintSize9 = nullptr;
-    UIButton* btnClearSize1 = nullptr;
-    UIButton* btnClearSize4 = nullptr;
-    UIButton* btnClearSize9 = nullptr;
-    UIButton* btnSaveSkin = nullptr;
-    UIButton* btnShowModule = nullptr;
-    UIButton* btnSkinMarket = nullptr;
-    UIButton* btnSelected = nullptr;
-    UIButton* btnBack = nullptr;
-    UIButton* btnNext = nullptr;
-    UIButton* btnSkinScenes = nullptr;
-    UIButton* btnShare = nullptr;
-    UIButton* btnSwitchEditModule = nullptr;
-    UIButton* btnSetting = nullptr;
-    UIButton* btnReset = nullptr;
-    UIButton* btnSkinOrCloth = nullptr;
-    UIButton* colorDisk = nullptr;
-    UIButton* SurfaceFront = nullptr;
-    UIButton* SurfaceBack = nullptr;
-    UIButton* SurfaceLeft = nullptr;
-    UIButton* SurfaceRight = nullptr;
-    UIButton* SurfaceTop = nullptr;
-    UIButton* SurfaceBottom = nullptr;
-    std::array<UIButton*, kFlatQuickColorCount> BtnColor{};
-    std::array<UIGraph*, kFlatQuickColorCount> QuickColor{};
-    UIGraph* ShowColor = nullptr;
-    UIController* ButtonCol = nullptr;
-    UIController* drawCol = nullptr;
-    UIController* clearCol = nullptr;
-    UIController* drawMosaicCol = nullptr;
-    UITransition* TransDrawIn = nullptr;
-    UITransition* TransMosaicDrawIn = nullptr;
-    UITransition* TransClearIn = nullptr;
-
-    // The controls of the main panel "h_Index" this controller uses, by name and kind.
-    static const UIContract& Contract();
+    // The flat editor's screen on this object, or null in a scene without one.
+    FlatEditorScreen* flatScreen = nullptr;
 
     // --- Window registry ---
     std::shared_ptr<UIComponent> getGComponentByName(const std::string& name) const override;
@@ -180,67 +97,23 @@ public:
     void ExportSkinWithMc() override;
     void ExportSkinNoMc() override;
     void modulePartShowOrHide() override;
-
-    // --- Quick colours of the flat editor ---
-    void initQuickColor();
-    void setQuickColor(const Color& colorValue) override;
-    void linkColorBtnToDraw();
-    void setPaintColor(const Color& color);
-
-    // --- The flat editor ---
-    // Loads a skin into both flat layers, shows the front of the shown part, selects the brush and
-    // the first quick colour, and hands the skin to the live preview.
-    void setPlaneTexture2D(std::shared_ptr<Texture2D> texture) override;
-    // The face of Config::CURRENT_SHOW_PLANE_PART named by the selected face button, on both layers.
-    void RefreshPlane() override;
-    // After a layer switch: the newly painted layer takes the other's texture; the live preview too.
-    void SynchronizeSkinAndCloth();
-    void resetPlaneSacleAndPosition();
-    // The texture of the layer being painted; null before a skin is loaded.
-    std::shared_ptr<Texture2D> getPlaneEditTexture2D() const;
-    void updateDrawSelected(bool selected);
-    void updateMosaicDrawSelected(bool selected);
-    void updateClearSelected(bool selected);
-    // The click handlers of the main panel (public so the keyboard shortcuts reach the same ones).
-    void onDraw();
-    void onMosaicDraw();
-    void onFillOrGetColor();
-    void onClearColor();
-    void onBack();
-    void onNext();
-    void onSkinOrCloth();
-    void onQuickColor(int index);
-    void onFace(PlaneDrawLayers::FaceButton face);
-    void onColorDisk();
-    void onShowModule();
-    void onSelected();
-    void onSwitchEditModule();
-    void onSetting();
-    void onReset();
-    void onSaveSkin();
-    void onSkinScenes();
-    void onShare();
-    void onMenu();
-    void onCreateSkin();
-    void onSkinMarket();
-
-    // --- Preview models and the body-part editor's host ---
-    void showHidePlaneModule(bool isShow, std::shared_ptr<Texture2D> texture) override;
-    void setPlaneModuleRotate(int rotate) override;
-    void resetModuleRotate() override;
-    void openPartChooser() override;
-    UIObject* getMainActivityUI() const override;
-
-    // --- The switch window, from the 3D screens ---
+    // The switch window from an editor screen, on the skin it edits (written to the editing file).
     void openSwitchWindow(std::shared_ptr<Texture2D> texture, SwitchWindowHost::From from) override;
-
     // Writes the skin of the screen on top to the editing file; false when there is none.
     bool saveCurrentWork() override;
 
-    // --- Forwarding for the gesture recogniser and the settings window ---
+    // --- The body-part editor's host ---
+    GameObject* getStevePartModule() const override { return StevePartModule; }
+    GameObject* getAlexPartModule() const override { return AlexPartModule; }
+    void openPartChooser() override;
+    // The flat editor's large preview.
+    void showHidePlaneModule(bool isShow, std::shared_ptr<Texture2D> texture) override;
+
+    // --- The gesture recogniser and the settings window ---
     std::optional<std::string> topWindowName() const override;
     MainModuleLogic* currentMainModuleLogic() override { return mainModuleLogic; }
     PartModulePainter* currentPartModuleDrawLogic() override { return partModuleDrawLogic; }
+    // Painting on the flat layout, through the flat editor's layers.
     void DrawPlane(bool isTap) override;
     void onEndPlaneLongPressed() override;
     void RefreshModuleMesh() override;
@@ -263,12 +136,7 @@ public:
     GameObject* getMainAlexModule() const override { return MainAlexModule; }
     MainModuleLogic* getMainSteveModuleLogic() const override { return mainSteveModuleLogic; }
     MainModuleLogic* getMainAlexModuleLogic() const override { return mainAlexModuleLogic; }
-    GameObject* getStevePartModule() const override { return StevePartModule; }
-    GameObject* getAlexPartModule() const override { return AlexPartModule; }
-    GameObject* GetPlaneModule() const { return PlaneModule; }
     GameObject* getColorPanel() const override { return colorPanel; }
-    GameObject* getStevePlaneModuleRefresh() const override { return PlayerPlaneRefresh; }
-    GameObject* getAlexPlaneModuleRefresh() const override { return PlayerAlexPlaneRefresh; }
     GameObject* getSelectAlexModule() const { return SelectAlexModule; }
     GameObject* getSelectSteveModule() const { return SelectSteveModule; }
     GameObject* getChangeSizeModule() const { return ChangeSizeModule; }
@@ -297,17 +165,8 @@ private:
     // The skin a start opens: the handed flat skin, else the editing file, else "steve_64"; sets
     // IS_STEVE_SKIN to match.
     std::shared_ptr<Texture2D> startSkin();
-    void bindMainPanel();
-    void bindClickHandlers();
-    void placeFlatObjects();
     void switchTopWindowObjects();
-    void readToolButtons();
     void pointAtCurrentModel();
-    void selectTools(bool draw, bool mosaic, bool clear);
-    // Writes the painted texture to the editing file.
-    void save();
-    // A guarded click: ignored while the colour panel is open or when it comes too fast.
-    static bool guardPasses();
 
     std::shared_ptr<UIComponent> loadingWindow_;
     bool scoreWindowAsked_ = false;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "guides/PublicAgreementWindowLogic.h"
+#include "library/ExportMcTipsLogic.h"
+#include "library/FailSaveToMcLogic.h"
 #include "market/ConfirmDelSkinLogic.h"
 #include "market/EditModeInMarketLogic.h"
 #include "market/EditSkinInfoLogic.h"
@@ -24,9 +26,9 @@ void attach(GameObject& carrier) {
     carrier.AddComponent<Logic>();
 }
 
-// The market rows of the window table whose behaviours exist; the game tips and the failure window
-// of a save into the game come with the export windows of the library.
-constexpr std::array<std::pair<std::string_view, Attach>, 11> kBehaviours{{
+// The market rows of the window table; the game tips and the failure window of a save into the game
+// are the library's.
+constexpr std::array<std::pair<std::string_view, Attach>, 13> kBehaviours{{
     {"LoadingLogic", &attach<LoadingLogic>},
     {"SkinDetailLogic", &attach<SkinDetailLogic>},
     {"SearchSkinLogic", &attach<SearchSkinLogic>},
@@ -38,6 +40,8 @@ constexpr std::array<std::pair<std::string_view, Attach>, 11> kBehaviours{{
     {"EditSkinNameInMarketLogic", &attach<EditSkinNameInMarketLogic>},
     {"SaveToGalleryTipsInMarketLogic", &attach<SaveToGalleryTipsInMarketLogic>},
     {"PublicAgreementWindowLogic", &attach<PublicAgreementWindowLogic>},
+    {"ExportMcTipsLogic", &attach<ExportMcTipsLogic>},
+    {"FailSaveToMcLogic", &attach<FailSaveToMcLogic>},
 }};
 
 Attach find(std::string_view logicName) {

@@ -5,18 +5,19 @@
 #include <functional>
 #include <string>
 
+#include "common/Config.h"
+#include "common/SettingsPrefs.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/UIBindingTable.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITransition.h"
-#include "common/Config.h"
-#include "common/SettingsPrefs.h"
-#include "views3d/EditorViewHost.h"
 #include "screens/ThreeDScreenHost.h"
+#include "views3d/EditorViewHost.h"
 
 namespace {
 using Self = SettingLogic;
@@ -44,6 +45,18 @@ const ButtonRow kActions[] = {
     {"btnAdd", &Self::btnAdd},     {"btnReduce", &Self::btnReduce},
 };
 
+const UIBindingTable<SettingLogic>& bindings() {
+    static const UIBindingTable<SettingLogic> table = [] {
+        UIBindingTable<SettingLogic> t;
+        for (const auto& row : kActions) t.Add(row.name, row.button);
+        for (const auto& row : kSwitches) t.Add(row.name, row.button);
+        t.Add("tvColorRange", &Self::tvColorRange);
+        t.Add("quit", &Self::closeAnimation);
+        return t;
+    }();
+    return table;
+}
+
 const SettingWord* wordFor(const bool* setting) {
     for (const SettingWord& word : SettingsPrefs::Words())
         if (word.field == setting) return &word;
@@ -58,10 +71,7 @@ std::string rangeText(float value) {
 const UIContract& SettingLogic::Contract() {
     static const UIContract contract = [] {
         UIContract c{Config::UI_PACKAGE, Config::SETTING, {}};
-        for (const auto& row : kActions) c.controls.push_back({row.name, UIKind::Button});
-        for (const auto& row : kSwitches) c.controls.push_back({row.name, UIKind::Button});
-        c.controls.push_back({"tvColorRange", UIKind::Text});
-        c.controls.push_back({"quit", UIKind::Transition});
+        bindings().AddTo(c);
         return c;
     }();
     return contract;
@@ -100,10 +110,7 @@ void SettingLogic::lookUp() {
     }
     Setting = mainControl->getGComponentByName(Config::SETTING).get();
     if (!Setting) return;
-    for (const auto& row : kActions) this->*row.button = Setting->GetButton(row.name);
-    for (const auto& row : kSwitches) this->*row.button = Setting->GetButton(row.name);
-    tvColorRange = Setting->GetTextField("tvColorRange");
-    closeAnimation = Setting->GetTransition("quit");
+    bindings().Bind(*this, *Setting);
     bindButtons();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "library/DataService.h"
+#include "library/LibraryWindowHost.h"
 #include "market/MarketSceneHost.h"
 #include "market/NetWorkUtil.h"
 #include "market/SkinMarketBrowser.h"
@@ -23,8 +24,12 @@ class UIComponent;
 // scene's window registry and loading overlay, the market list (SkinMarketBrowser) on the scene's
 // main panel "h_SkinStore", its close, share, search and refresh buttons, the categories from the
 // app-information bootstrap, and the two detail models, of which each frame shows the one of
-// Config::DETAIL_IS_STEVE_SKIN while the detail window is on top.
-class SkinMarketControlLogic : public MonoBehaviour, public MarketSceneHost, public SceneWindowRegistry {
+// Config::DETAIL_IS_STEVE_SKIN while the detail window is on top. The library's windows of the market
+// (the game tips and the failure of a save into the game) reach it as their LibraryWindowHost.
+class SkinMarketControlLogic : public MonoBehaviour,
+                               public MarketSceneHost,
+                               public SceneWindowRegistry,
+                               public LibraryWindowHost {
 public:
     static constexpr const char* PackagePath = "FGUI/Quillmar";
     static constexpr const char* PackageName = "Quillmar";
@@ -58,7 +63,7 @@ public:
     void removeGComponent(const std::string& name);
     void ShowGComponent(const std::shared_ptr<UIComponent>& window) override;
     void HideGComponent(const UIComponent* window) override;
-    void HideAll();
+    void HideAll() override;
     std::shared_ptr<UIComponent> createWindowByName(const std::string& name) override;
     std::shared_ptr<UIComponent> openWindowByName(const std::string& name) override;
     void showLoading(bool isLoading) override;

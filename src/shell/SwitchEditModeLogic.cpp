@@ -2,13 +2,14 @@
 
 #include <utility>
 
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/ui/UIBindingTable.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UITransition.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 #include "screens/ThreeDActivityLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
 #include "screens/ThreeDScreenHost.h"
@@ -39,6 +40,17 @@ constexpr CloseRow kClosers[] = {
     {"btnCancel", &Self::btnCancel},
 };
 
+const UIBindingTable<SwitchEditModeLogic>& bindings() {
+    static const UIBindingTable<SwitchEditModeLogic> table = [] {
+        UIBindingTable<SwitchEditModeLogic> t;
+        for (const auto& row : kClosers) t.Add(row.name, row.button);
+        for (const auto& row : kEditors) t.Add(row.name, row.button);
+        t.Add("quit", &Self::closeAnimation);
+        return t;
+    }();
+    return table;
+}
+
 // Guarded buttons ignore a click less than 300 ms after the previous one.
 bool guardPasses() {
     return !CommonUtils::isFastClick();
@@ -48,9 +60,7 @@ bool guardPasses() {
 const UIContract& SwitchEditModeLogic::Contract() {
     static const UIContract contract = [] {
         UIContract c{Config::UI_PACKAGE, Config::SWITCH_EDIT_MODE, {}};
-        for (const auto& row : kClosers) c.controls.push_back({row.name, UIKind::Button});
-        for (const auto& row : kEditors) c.controls.push_back({row.name, UIKind::Button});
-        c.controls.push_back({"quit", UIKind::Transition});
+        bindings().AddTo(c);
         return c;
     }();
     return contract;
@@ -87,9 +97,7 @@ void SwitchEditModeLogic::lookUp() {
     planeEditor = controller ? controller->GetComponent<PlaneEditor>() : nullptr;
     editMode = mainControl->getGComponentByName(Config::SWITCH_EDIT_MODE).get();
     if (!editMode) return;
-    for (const auto& row : kClosers) this->*row.button = editMode->GetButton(row.name);
-    for (const auto& row : kEditors) this->*row.button = editMode->GetButton(row.name);
-    closeAnimation = editMode->GetTransition("quit");
+    bindings().Bind(*this, *editMode);
     bindButtons();
 }
 

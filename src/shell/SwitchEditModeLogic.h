@@ -5,6 +5,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/UIContract.h"
+#include "screens/PlaneEditor.h"
 
 class ThreeDScreenHost;
 class UIButton;
@@ -18,8 +19,8 @@ class UITransition;
 // transition and take it off the UI root 0.3 s later. All its buttons ignore fast clicks.
 //
 // The editor buttons stay disabled while there is no texture to move, and the flat editor's
-// button while the scene controller cannot open the flat editor (it does not implement
-// PlaneEditor), so a choice never leaves the user on an empty screen.
+// button while the scene has no flat editor to open (no PlaneEditor on the controller object), so a choice
+// never leaves the user on an empty screen.
 class SwitchEditModeLogic : public MonoBehaviour {
 public:
     // Where the window was opened from.
@@ -30,13 +31,8 @@ public:
     // Seconds between the start of the "quit" transition and taking the window off the UI root.
     static constexpr float kCloseDelay = 0.3f;
 
-    // The flat editor as this window opens it: the scene controller's setPlaneTexture2D. The
-    // controller (on the object named Config::MAIN_ACTIVITY) implements it.
-    class PlaneEditor {
-    public:
-        virtual ~PlaneEditor() = default;
-        virtual void setPlaneTexture2D(std::shared_ptr<Texture2D> texture) = 0;
-    };
+    // The flat editor as this window opens it (its screen, on the controller object).
+    using PlaneEditor = ::PlaneEditor;
 
     ThreeDScreenHost* mainControl = nullptr;
     PlaneEditor* planeEditor = nullptr;

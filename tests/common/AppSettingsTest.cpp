@@ -68,6 +68,22 @@ TEST_F(AppSettingsTest, FromCommandLineReadsTheNamedFileThenTheOptions) {
         1u);
 }
 
+TEST_F(AppSettingsTest, TheGalleryFolderComesFromTheFileOrTheOption) {
+    AppSettings settings;
+    EXPECT_EQ(settings.galleryDir, "") << "empty: the Pictures folder's album";
+    settings.LoadText("gallery_dir = /pictures/skins/\n");
+    EXPECT_EQ(settings.galleryDir, "/pictures/skins");
+    settings.ApplyArguments({"--gallery-dir", "/tmp/album"});
+    EXPECT_EQ(settings.galleryDir, "/tmp/album");
+    settings.ApplyArguments({"--gallery-dir="});
+    EXPECT_EQ(settings.galleryDir, "/tmp/album") << "an empty folder is refused";
+    EXPECT_EQ(settings.errors.size(), 1u);
+    settings.Apply();
+    EXPECT_EQ(Config::GALLERY_DIR, "/tmp/album");
+    AppSettings().Apply();
+    EXPECT_EQ(Config::GALLERY_DIR, "");
+}
+
 TEST_F(AppSettingsTest, DefaultsPointAtTheLocalMarket) {
     const AppSettings settings;
     EXPECT_EQ(settings.host, "http://127.0.0.1:8765/api/web/index.php/skinservice/");

@@ -100,7 +100,9 @@ TEST_F(MarketFilesTest, OnlySafeIdsNameACacheFileInsideTheCacheFolder) {
         EXPECT_EQ(MarketPictureCache::IsSafeId(c.id), c.cached);
         const auto path = MarketPictureCache::PathFor(c.id);
         ASSERT_EQ(path.has_value(), c.cached);
-        if (path) EXPECT_EQ(std::filesystem::path(*path).parent_path(), folder);
+        if (path) {
+            EXPECT_EQ(std::filesystem::path(*path).parent_path(), folder);
+        }
     }
 }
 

@@ -2,18 +2,18 @@ import QtQuick
 import QtQuick.Layouts
 
 // A dialog window: dimmed backdrop, a centred card with the title, a close cross top right,
-// the content, and cancel (left) and primary (right, amber) actions. The names of the three
-// buttons are the window's to choose.
+// the content, and cancel (left) and primary (right, amber; coral when it destroys) actions. The
+// names of the three buttons, and of the title when code sets it, are the window's to choose.
 UiWindow {
     id: dialog
     property string title: ""
-    // A window whose behaviour sets the title names it here (a text control of that name).
-    property string titleName: ""
     property string primaryTitle: "OK"
     property string cancelTitle: "Cancel"
     property string closeName: "btnClose"
     property string primaryName: "btnOK"
     property string cancelName: "btnCancel"
+    property string titleName: ""
+    property bool primaryDestructive: false
     property bool showCancel: true
     property bool showPrimary: true
     property real cardWidth: 640
@@ -24,7 +24,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.scrim
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the dialog reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
 
     Rectangle {
@@ -47,18 +48,14 @@ UiWindow {
             Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.touch - Theme.grid
-                Text {
-                    property string uiKind: "text"
+                UiText {
                     objectName: dialog.titleName
                     anchors.left: parent.left
                     anchors.right: closeButton.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.title
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
-                    color: Theme.text
-                    elide: Text.ElideRight
                 }
                 IconButton {
                     id: closeButton
@@ -87,7 +84,8 @@ UiWindow {
                 RoundButton {
                     objectName: dialog.primaryName
                     visible: dialog.showPrimary
-                    primary: true
+                    primary: !dialog.primaryDestructive
+                    destructive: dialog.primaryDestructive
                     title: dialog.primaryTitle
                     Layout.fillWidth: true
                 }

@@ -1,48 +1,7 @@
 import QtQuick
 
-// The body-part editor: like the whole-model editor, over one large body part, with the
-// preview of the whole skin in the view column.
-UiWindow {
-    id: root
-    // Tool-bar page; the layer switch returns it to 0.
-    property int c1: 0
-    property int c1Pages: 2
-    // Size bars of the brush, the eraser and the mosaic brush: page 1 open.
-    property int c5: 0
-    property int c5Pages: 2
-    property int c6: 0
-    property int c6Pages: 2
-    property int c7: 0
-    property int c7Pages: 2
-
-    UiTransition { objectName: "quit"; target: root; effect: "quit"; duration: Theme.quitSeconds }
-
-    EditorTopBar {
-        id: topBar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-    }
-
-    EditorTools {
-        host: root
-        x: Theme.grid * 2
-        y: topBar.height + Theme.grid * 3
-    }
-
-    ViewColumn {
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.grid * 2
-        y: topBar.height + Theme.grid * 3
-        host: root
-        threeD: true
-        partEditor: true
-    }
-
-    QuickColorBar {
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        slots: 5
-    }
+// The body-part editor: the 3D editors' window over one large body part, with the preview of the
+// whole skin in the view column.
+ModelEditorWindow {
+    partEditor: true
 }

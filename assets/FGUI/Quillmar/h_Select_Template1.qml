@@ -1,15 +1,31 @@
 import QtQuick
 
-// Opening a skin in one of the three editors.
+// The editor a skin opens in.
 CardDialog {
     id: root
-    title: "Open in an editor"
-    closeName: "btnClose"
+    title: "Open in"
+    closeName: "close"
     showCancel: false
     showPrimary: false
+    cardWidth: 600
     UiTransition { objectName: "quit"; target: root; effect: "quit"; duration: Theme.quitSeconds }
 
-    RoundButton { objectName: "btn3D"; title: "3D editor"; iconName: "model3d"; width: parent.width }
-    RoundButton { objectName: "btnFlat"; title: "Flat editor"; iconName: "layers"; width: parent.width }
-    RoundButton { objectName: "btnPart"; title: "Body-part editor"; iconName: "parts"; width: parent.width }
+    ChoiceRow {
+        objectName: "btnEdit3D"
+        iconName: "model3d"
+        title: "3D editor"
+        caption: "The whole character"
+    }
+    ChoiceRow {
+        objectName: "btnEditPlane"
+        iconName: "checker"
+        title: "Flat editor"
+        caption: "One face at a time, cell by cell"
+    }
+    ChoiceRow {
+        objectName: "btnEditPart"
+        iconName: "parts"
+        title: "Body part editor"
+        caption: "One body part at a time"
+    }
 }

@@ -1,21 +1,20 @@
 import QtQuick
 
-// A confirmation before deleting a skin: the title and the question come from the behaviour.
+// The confirmation before a skin is deleted; its title and text come from code.
 CardDialog {
     id: root
-    title: "Notice!"
-    titleName: "tvTitle"
-    closeName: "btnClose"
-    primaryName: "btnOK"
+    titleName: "windowTitle"
+    closeName: "closeTips"
+    primaryName: "btnOk"
     primaryTitle: "Delete"
-    showCancel: false
-    cardWidth: 560
+    primaryDestructive: true
+    cancelName: "btnCancel"
     UiTransition { objectName: "quit"; target: root; effect: "quit"; duration: Theme.quitSeconds }
 
     UiText {
-        objectName: "tvContent"
+        objectName: "windowContent"
         width: parent.width
         wrapMode: Text.WordWrap
-        text: "Confirm delete this Skin?"
+        elide: Text.ElideNone
     }
 }

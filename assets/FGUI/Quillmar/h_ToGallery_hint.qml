@@ -1,18 +1,22 @@
 import QtQuick
 
-// Where pictures saved to the gallery go. The video surface "zoom1" shows the help clip while it
-// plays.
+// Where skins saved to the gallery go, with a looping help clip in the picture area.
 CardDialog {
     id: root
-    title: "Saved pictures"
-    closeName: "btnClose"
+    title: "Saving to Pictures"
+    closeName: "closeTips"
     showCancel: false
     showPrimary: false
 
+    UiLoader {
+        objectName: "zoom1"
+        width: parent.width
+        height: width * 9 / 16
+    }
     UiText {
         width: parent.width
         wrapMode: Text.WordWrap
-        text: "A skin saved to the Pictures folder lands in the album \"Quillmar\" there. The game can take it from there as a custom skin."
+        elide: Text.ElideNone
+        text: "The skin is saved as a PNG file in the Quillmar album of your Pictures folder, named after the time of the save. Import it again with New, From a picture."
     }
-    UiLoader { objectName: "zoom1"; width: parent.width; height: width * 9 / 16; visible: false }
 }

@@ -46,4 +46,8 @@ enum class KeyCode {
     Space,
     Backspace,
     Delete,
+    Up,
+    Down,
+    Left,
+    Right,
 };

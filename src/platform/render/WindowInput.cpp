@@ -44,7 +44,9 @@ constexpr KeyPair kKeyPairs[] = {
     {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Return, KeyCode::Return},
     {Qt::Key_Enter, KeyCode::Return},  {Qt::Key_Tab, KeyCode::Tab},
     {Qt::Key_Space, KeyCode::Space},   {Qt::Key_Backspace, KeyCode::Backspace},
-    {Qt::Key_Delete, KeyCode::Delete},
+    {Qt::Key_Delete, KeyCode::Delete}, {Qt::Key_Up, KeyCode::Up},
+    {Qt::Key_Down, KeyCode::Down},     {Qt::Key_Left, KeyCode::Left},
+    {Qt::Key_Right, KeyCode::Right},
 };
 
 }  // namespace

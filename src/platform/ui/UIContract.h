@@ -5,9 +5,10 @@
 
 #include "platform/ui/UIKind.h"
 
-// The controls one behaviour uses in one window, by name and kind. Each behaviour keeps such a
-// table next to its code; CheckContract loads the window and reports every missing or
-// wrong-kind control, so a renamed control fails a test instead of silently doing nothing.
+// The controls one behaviour uses in one window, by name and kind. Each behaviour builds it from
+// the tables it binds its controls through (UIBindingTable); CheckContract loads the window and
+// reports every missing or wrong-kind control, so a renamed control fails a test instead of
+// silently doing nothing.
 struct UIControlEntry {
     std::string name;
     UIKind kind;
@@ -23,8 +24,7 @@ struct UIContract {
 // graph"); empty when the window has every control. The package must have been added.
 std::vector<std::string> CheckContract(const UIContract& contract);
 
-// Behaviours register their tables here (from their own code or a test's table) so one test can
-// check all of them against the package.
+// Behaviours register their contracts here so one test can check all of them against the package.
 class UIContracts {
 public:
     static void Register(UIContract contract);

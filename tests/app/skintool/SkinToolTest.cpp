@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/CreateSkinPicLogic.h"
+#include "engine/LegacySkinLayout.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinSizeConversion.h"
 #include "engine/SkinToolsForScenes.h"
@@ -234,4 +235,21 @@ TEST_F(SkinTool, TheInputIsNeverReplacedUnlessForced) {
     const Result forced = run({"upscale", in, in, "--force"});
     ASSERT_EQ(forced.status, 0) << forced.err;
     EXPECT_EQ(read(in)->width(), 128);
+}
+
+TEST_F(SkinTool, LegacyBringsAnOldSkinToTheNewLayoutAndRefusesOthers) {
+    const auto old = patterned(64, 32, 5);
+    const std::string in = write("old.png", *old);
+    const std::string out = (dir / "new.png").string();
+    const Result r = run({"legacy", in, out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("(64x64)"), std::string::npos) << r.out;
+    EXPECT_EQ(read(out)->GetPixels32(), LegacySkinLayout::toModernLayout(*old)->GetPixels32());
+
+    const std::string modern = write("modern.png", *patterned(64, 64, 5));
+    const std::string refusedOut = (dir / "refused.png").string();
+    const Result refused = run({"legacy", modern, refusedOut});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("only a 64x32 skin"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(refusedOut));
 }

@@ -2,7 +2,6 @@
 
 #include "PlaneDrawFixture.h"
 #include "engine/SkinLayout.h"
-#include "platform/ui/SwipeGesture.h"
 
 namespace {
 
@@ -150,25 +149,24 @@ TEST_F(PlaneDrawHistoryTest, MirrorOnASideFaceChangesOnlyTheTextureElsewhere) {
     }
 }
 
+// The flat editor's screen hands the moves and the end of a swipe over its main panel to the
+// overlay view (that screen's test drives the real swipe recogniser).
 TEST_F(PlaneDrawHistoryTest, OverlaySwipeMovesPaintAndItsEndClosesTheStroke) {
     LoadSkin(64, SkinParts::BODY_FRONT);
     PaintOverlay(true);
-    ASSERT_NE(cloth->swipeGesture, nullptr);
-    SwipeGesture& swipe = *cloth->swipeGesture;
     const auto original = skin->GetPixels32();
     // A finger down on the grid; the main panel's swipe reports its moves.
     const Vector2 a = CellOnScreen(*cloth, 1, 1);
     const Vector2 b = CellOnScreen(*cloth, 2, 1);
     InputFeed::BeginTouch(0, a);
     Frame();
-    swipe.Begin(0.0f, 0.0f);
-    swipe.Move(1.0f, 0.0f);
+    cloth->onPanelSwipeMove();
     InputFeed::MoveTouch(0, b);
     Frame();
-    swipe.Move(2.0f, 0.0f);
+    cloth->onPanelSwipeMove();
     EXPECT_EQ(ChangedCells(*cloth), (CellSet{{1, 1}, {2, 1}}));
     EXPECT_TRUE(cloth->lastStepStack.empty());
-    swipe.End();
+    cloth->onPanelSwipeEnd();
     ASSERT_EQ(cloth->lastStepStack.size(), 1u);
     EXPECT_EQ(cloth->lastStepStack.back().pointList.size(), 2u);
     EXPECT_EQ(cloth->skinTools->undoCount(), 1u);
@@ -181,9 +179,8 @@ TEST_F(PlaneDrawHistoryTest, OverlaySwipeMovesPaintAndItsEndClosesTheStroke) {
     PaintOverlay(false);
     InputFeed::BeginTouch(0, a);
     Frame();
-    swipe.Begin(0.0f, 0.0f);
-    swipe.Move(3.0f, 0.0f);
-    swipe.End();
+    cloth->onPanelSwipeMove();
+    cloth->onPanelSwipeEnd();
     EXPECT_TRUE(ChangedTexels(original, *skin).empty());
     InputFeed::EndTouch(0, a);
     Frames(2);
@@ -207,8 +204,7 @@ TEST_F(PlaneDrawHistoryTest, OverlayClosesAStrokeInTheFirstFrameNothingIsHeld) {
         Frame();
         InputFeed::MoveTouch(0, at);
         Frame();
-        cloth->swipeGesture->Begin(0.0f, 0.0f);
-        cloth->swipeGesture->Move(1.0f, 1.0f);
+        cloth->onPanelSwipeMove();
         ASSERT_EQ(cloth->mStackPointList.size(), 1u);
         Frames(3);  // one finger held: the stroke stays open
         EXPECT_TRUE(cloth->lastStepStack.empty());
@@ -224,7 +220,7 @@ TEST_F(PlaneDrawHistoryTest, OverlayClosesAStrokeInTheFirstFrameNothingIsHeld) {
         EXPECT_EQ(cloth->lastStepStack.size(), c.closes ? 1u : 0u) << c.overlay << c.panel;
         Config::IS_DRAW_SKIN_PLANE = true;
         Config::COLOR_PANEL_IS_SHOW = false;
-        cloth->swipeGesture->End();
+        cloth->onPanelSwipeEnd();
     }
 }
 

@@ -144,7 +144,7 @@ protected:
         Config::GenderList.clear();
         Config::PE_MC_SKIN_DIR = "";
         Config::PE_MC_SKIN_NEW_DIR = "";
-        NativeCall::SetGalleryFolder((root / "gallery").string());
+        Config::GALLERY_DIR = (root / "gallery").string();
         NativeCall::SetToastSink([this](const std::string& text) { toasts.push_back(text); });
         logHandle = Debug::AddLogCallback([this](const std::string& text, const std::string&, LogType type) {
             log.push_back(text);
@@ -173,7 +173,6 @@ protected:
         Config::ResetForTests();
         Config::GenderList.clear();
         PlayerPrefs::DeleteAll();
-        NativeCall::SetGalleryFolder("");
         NativeCall::SetToastSink(nullptr);
         Debug::RemoveLogCallback(logHandle);
         Debug::SetStderrEnabled(true);

@@ -6,6 +6,7 @@
 #include "market/SkinDetailLogic.h"
 #include "market/UploadSkinLogic.h"
 #include "platform/input/KeyEvent.h"
+#include "screens/FlatEditorScreen.h"
 #include "screens/ThreeDActivityLogic.h"
 #include "shell/EditorShortcuts.h"
 #include "shell/MainControlLogic.h"
@@ -46,7 +47,7 @@ TEST_P(MarketEntryTest, TheMarketButtonOpensTheMarketAndItsCloseButtonReturnsToT
     MainControlLogic* editor = LoadEditor();
     ASSERT_NE(editor, nullptr);
     UIButton* market = c.window ? editor->getGComponentByName(c.window)->GetButton("btnSkinMarket")
-                                : editor->mainActivity->GetButton("btnSkinMarket");
+                                : editor->flatScreen->mainActivity->GetButton("btnSkinMarket");
     Click(market);
     Frames(3);
     RunIdle();

@@ -14,6 +14,7 @@
 #include "platform/ui/UIComboBox.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextInput.h"
+#include "screens/FlatEditorScreen.h"
 #include "screens/ThreeDActivityLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/MainControlLogic.h"
@@ -240,8 +241,8 @@ TEST_F(MarketWindowsTest, DownloadsGoIntoTheGameThePicturesFolderAndMySkinsAndAr
     EXPECT_EQ(TopName(), Config::EDIT_CHARACTER_NO_MC);
     Click(Button(Config::EDIT_CHARACTER_NO_MC, "btnToMySkin"));
     EXPECT_EQ(TopName(), Config::SAVE_TO_MY_SKIN);
-    UITextInput* name = Window(Config::SAVE_TO_MY_SKIN)->GetTextInput("inputName");
-    UIButton* ok = Button(Config::SAVE_TO_MY_SKIN, "btnOK");
+    UITextInput* name = Window(Config::SAVE_TO_MY_SKIN)->GetTextInput("editName");
+    UIButton* ok = Button(Config::SAVE_TO_MY_SKIN, "OK");
     struct NameCase {
         const char* name;
         const char* toast;
@@ -265,7 +266,7 @@ TEST_F(MarketWindowsTest, DownloadsGoIntoTheGameThePicturesFolderAndMySkinsAndAr
     Type(name, "Kept");
     Click(ok);
     EXPECT_EQ(toasts.back(), ConfigString::REPEATED_NAME);
-    Click(Button(Config::SAVE_TO_MY_SKIN, "btnCancel"));
+    Click(Button(Config::SAVE_TO_MY_SKIN, "Cancel"));
     Frames(20);
 
     // Without the storage permission nothing is saved or counted.
@@ -322,7 +323,7 @@ TEST_P(EditInEditorTest, TheSkinAndItsModelReachTheEditorTheButtonNames) {
                      ->get3DEditTexture2D();
     } else {
         EXPECT_EQ(TopName(), "");
-        edited = editor->getPlaneEditTexture2D();
+        edited = editor->flatScreen->getPlaneEditTexture2D();
     }
     ASSERT_NE(edited, nullptr);
     EXPECT_EQ(edited->width(), 128);
@@ -330,9 +331,9 @@ TEST_P(EditInEditorTest, TheSkinAndItsModelReachTheEditorTheButtonNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, EditInEditorTest,
-                         ::testing::Values(EditorCase{"btn3D", Config::OPEN_MODULE_EDIT},
-                                           EditorCase{"btnFlat", Config::OPEN_PLANE_EDIT},
-                                           EditorCase{"btnPart", Config::OPEN_MODULE_PART_EDIT}),
+                         ::testing::Values(EditorCase{"btnEdit3D", Config::OPEN_MODULE_EDIT},
+                                           EditorCase{"btnEditPlane", Config::OPEN_PLANE_EDIT},
+                                           EditorCase{"btnEditPart", Config::OPEN_MODULE_PART_EDIT}),
                          [](const ::testing::TestParamInfo<EditorCase>& info) {
                              return std::string(info.param.button);
                          });

@@ -12,155 +12,15 @@
 
 namespace {
 
-// The controls of the whole-model editor window, as its behaviour uses them.
-UIContract wholeModelEditor() {
-    UIContract c{"Quillmar", "h_Index_3d", {}};
-    for (const char* name : {"btnMenu",
-                             "btnCreateSkin",
-                             "btnDraw",
-                             "btnMosaicDraw",
-                             "btnClearColor",
-                             "btnPaintSize1",
-                             "btnPaintSize4",
-                             "btnPaintSize9",
-                             "btnMosaicPaintSize1",
-                             "btnMosaicPaintSize4",
-                             "btnMosaicPaintSize9",
-                             "btnClearSize1",
-                             "btnClearSize4",
-                             "btnClearSize9",
-                             "btnFillColor",
-                             "btnGetColor",
-                             "btnSaveSkin",
-                             "btnSkinMarket",
-                             "btnSelected",
-                             "btnBack",
-                             "btnNext",
-                             "btnSkinScenes",
-                             "btnShare",
-                             "btnSwitchEditModule",
-                             "btnSetting",
-                             "colorDisk",
-                             "btnSkinOrCloth",
-                             "btnResetRotate",
-                             "BtnColor1",
-                             "BtnColor2",
-                             "BtnColor3",
-                             "BtnColor4",
-                             "BtnColor5"})
-        c.controls.push_back({name, UIKind::Button});
-    for (const char* name :
-         {"QuickColor1", "QuickColor2", "QuickColor3", "QuickColor4", "QuickColor5", "ShowColor"})
-        c.controls.push_back({name, UIKind::Graph});
-    for (const char* name : {"c1", "c5", "c6", "c7"}) c.controls.push_back({name, UIKind::Controller});
-    for (const char* name : {"quit", "brush_display", "mosaic_display", "rubber_display"})
-        c.controls.push_back({name, UIKind::Transition});
+// The menu window belongs to the menu scene, whose behaviour is not built yet; the editor's Escape
+// shortcut already clicks its close cross. The behaviours' own contracts are built from the tables
+// they bind through and checked against the package by the editor scene's contract test.
+UIContract menuWindow() {
+    UIContract c{"Quillmar", "h_Menu", {}};
+    for (const char* n : {"closeMenu", "mySkin", "feedBack", "btnChangeSize"})
+        c.controls.push_back({n, UIKind::Button});
+    c.controls.push_back({"quit", UIKind::Transition});
     return c;
-}
-
-// The body-part editor has the same controls and the whole-skin preview.
-UIContract bodyPartEditor() {
-    UIContract c = wholeModelEditor();
-    c.window = "h_Index_3DBodyPart";
-    c.controls.push_back({"btnPreview", UIKind::Button});
-    return c;
-}
-
-// The flat editor's main panel, as its controller uses it.
-UIContract flatEditorPanel() {
-    UIContract c{"Quillmar", "h_Index", {}};
-    for (const char* name : {"btnMenu",
-                             "btnCreateSkin",
-                             "btnDraw",
-                             "btnMosaicDraw",
-                             "btnFillColor",
-                             "btnGetColor",
-                             "btnClearColor",
-                             "btnPaintSize1",
-                             "btnPaintSize4",
-                             "btnPaintSize9",
-                             "btnMosaicPaintSize1",
-                             "btnMosaicPaintSize4",
-                             "btnMosaicPaintSize9",
-                             "btnClearSize1",
-                             "btnClearSize4",
-                             "btnClearSize9",
-                             "btnSaveSkin",
-                             "btnShowModule",
-                             "btnSkinMarket",
-                             "btnSelected",
-                             "btnBack",
-                             "btnNext",
-                             "btnSkinScenes",
-                             "btnShare",
-                             "btnSwitchEditModule",
-                             "btnSetting",
-                             "btnReset",
-                             "btnSkinOrCloth",
-                             "colorDisk",
-                             "SurfaceFront",
-                             "SurfaceBack",
-                             "SurfaceLeft",
-                             "SurfaceRight",
-                             "SurfaceTop",
-                             "SurfaceBottom"})
-        c.controls.push_back({name, UIKind::Button});
-    for (int i = 1; i <= 7; ++i) {
-        c.controls.push_back({"BtnColor" + std::to_string(i), UIKind::Button});
-        c.controls.push_back({"QuickColor" + std::to_string(i), UIKind::Graph});
-    }
-    c.controls.push_back({"ShowColor", UIKind::Graph});
-    for (const char* name : {"anchorPlane", "anchorPreview", "anchorMaskTop", "anchorMaskBottom",
-                             "anchorMaskDraw", "anchorMaskClear", "anchorMaskMosaicDraw"})
-        c.controls.push_back({name, UIKind::Component});
-    for (const char* name : {"c1", "c5", "c6", "c7"}) c.controls.push_back({name, UIKind::Controller});
-    for (const char* name : {"brush_display", "mosaic_display", "rubber_display"})
-        c.controls.push_back({name, UIKind::Transition});
-    return c;
-}
-
-// Small windows with their controls: name, then buttons, texts, controllers and transitions.
-struct SmallWindow {
-    const char* window;
-    std::vector<const char*> buttons, texts, controllers, transitions;
-};
-
-std::vector<UIContract> smallWindows() {
-    const std::vector<SmallWindow> windows = {
-        {"h_HideShowBodyParts",
-         {"btnClose", "btnOk", "btnCancel", "btnHead", "btnBody", "btnLeftArm", "btnRightArm", "btnLeftLeg",
-          "btnRightLed"},
-         {},
-         {},
-         {"quit"}},
-        {"h_setting",
-         {"btnClose", "btnOK", "btnGrid", "btnMirror", "btnSound", "btnVibrate", "btnAdd", "btnReduce"},
-         {"tvColorRange"},
-         {},
-         {"quit"}},
-        {"h_Menu", {"closeMenu", "mySkin", "feedBack", "btnChangeSize"}, {}, {}, {"quit"}},
-        {"h_load", {}, {}, {"c1"}, {"t_Loading", "t_Uploading"}},
-    };
-    std::vector<UIContract> out;
-    for (const SmallWindow& w : windows) {
-        UIContract c{"Quillmar", w.window, {}};
-        for (const char* n : w.buttons) c.controls.push_back({n, UIKind::Button});
-        for (const char* n : w.texts) c.controls.push_back({n, UIKind::Text});
-        for (const char* n : w.controllers) c.controls.push_back({n, UIKind::Controller});
-        for (const char* n : w.transitions) c.controls.push_back({n, UIKind::Transition});
-        out.push_back(std::move(c));
-    }
-    return out;
-}
-
-// Every behaviour's control table, checked against the package. New behaviours add their
-// Contract() here (or register it with UIContracts).
-std::vector<UIContract> packageContracts() {
-    std::vector<UIContract> all = {WelcomeLogic::Contract(), wholeModelEditor(), bodyPartEditor(),
-                                   flatEditorPanel()};
-    for (const UIContract& c : smallWindows()) all.push_back(c);
-    for (const UIContract& c : UIContracts::All()) all.push_back(c);
-    return all;
 }
 
 TEST_F(UiTest, EveryWindowOfThePackageLoads) {
@@ -174,8 +34,8 @@ TEST_F(UiTest, EveryWindowOfThePackageLoads) {
     }
 }
 
-TEST_F(UiTest, EveryContractHoldsInThePackage) {
-    for (const UIContract& contract : packageContracts()) {
+TEST_F(UiTest, TheWelcomeAndMenuWindowsHaveTheirControls) {
+    for (const UIContract& contract : {WelcomeLogic::Contract(), menuWindow()}) {
         const auto problems = CheckContract(contract);
         EXPECT_TRUE(problems.empty())
             << contract.window << ": " << (problems.empty() ? "" : problems.front());

@@ -3,7 +3,6 @@
 #include "../../shell/editor/EditorSceneFixture.h"
 #include "platform/ui/UIController.h"
 #include "platform/ui/UITransition.h"
-#include "shell/ExceptionHandler.h"
 #include "screens/ModulePartsLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
 
@@ -264,48 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [] { return EditorSceneFixture::TopName() == Config::SETTING; }}),
     [](const auto& info) { return std::string(info.param.button); });
 
-TEST_F(ThreeDActivityLogicTest, TheMenuSavesTheEditingFileAndLeavesForTheMenuScene) {
-    SceneManager::RegisterScene(Config::SCENE_SPLASH, [] {});
-    LoadEditor();
-    PaintOnePixel(Color{0, 0, 1, 1});
-    Button3D("btnMenu")->FireClick();
-    EXPECT_EQ(SceneManager::GetPendingScene().name, Config::SCENE_SPLASH);
-    auto saved = PngCodec::Load(Config::EDIT_SKIN_PATH());
-    ASSERT_TRUE(saved.ok()) << saved.error;
-    EXPECT_EQ(saved.texture->GetPixel32(10, 50), (Color32{0, 0, 255, 255}));
-    EXPECT_EQ(PlayerPrefs::GetString(Config::IS_STEVE_OR_ALEX), Config::IS_STEVE);
-}
-
-TEST_F(ThreeDActivityLogicTest, TheMarketHandsTheSkinOnAndMarksTheReturnToThisScreen) {
-    SceneManager::RegisterScene(Config::SCENE_SKIN_MARKET, [] {});
-    LoadEditor();
-    Config::CURRENT_3D_SKIN = nullptr;
-    Button3D("btnSkinMarket")->FireClick();
-    EXPECT_EQ(SceneManager::GetPendingScene().name, Config::SCENE_SKIN_MARKET);
-    EXPECT_EQ(Config::CURRENT_3D_SKIN, view()->GetTexture2D());
-    EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_MODULE_EDIT);
-    EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH()));
-}
-
-// Without the menu or the market scene in the build, their buttons save the work and stay on this
-// screen instead of asking for the scene: that request is logged as an error, which ends the app.
-TEST_F(ThreeDActivityLogicTest, MenuAndMarketWithoutTheirScenesSaveAndStayWithoutEndingTheApp) {
-    LoadEditor();
-    int quits = 0;
-    auto* handler = GameObject::Create("ExceptionHandler")->AddComponent<ExceptionHandler>();
-    handler->LogPath = root.string();
-    handler->quit = [&quits] { ++quits; };
-    for (const char* button : {"btnMenu", "btnSkinMarket"}) {
-        std::filesystem::remove(Config::EDIT_SKIN_PATH());
-        CommonUtils::ResetFastClick();
-        Button3D(button)->FireClick();
-        Frame();
-        EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
-        EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY) << button;
-        EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
-        EXPECT_EQ(quits, 0) << button;
-    }
-}
+// The tool bar's menu, market and export buttons are tested on all three editor screens in
+// tests/screens/toolbar.
 
 TEST_F(ThreeDActivityLogicTest, TheScenePreviewWritesThePictureShowsEveryPartAndClosesTheWindows) {
     LoadEditor();
@@ -357,63 +316,10 @@ TEST_F(ThreeDActivityLogicTest, BackFromTheScenePreviewTheScreenThatLeftOpensAga
     Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
     LoadScene();
     ASSERT_EQ(TopName(), "") << "the flat editor's panel is under every window";
-    ASSERT_NE(control()->mainActivity, nullptr);
-    Click(control()->mainActivity->GetButton("btnSkinScenes"));
+    Click(PanelButton("btnSkinScenes"));
     EXPECT_FALSE(EditorScene::ReturnFromScenePreview());
     EXPECT_FALSE(SceneManager::GetPendingScene().IsValid());
 }
-
-TEST_F(ThreeDActivityLogicTest, SaveHandsTheSkinToTheExport) {
-    LoadEditor();
-    Click(Button3D("btnSaveSkin"));
-    ASSERT_NE(Config::EXPORT_EDIT_SKIN, nullptr);
-    EXPECT_EQ(Config::EXPORT_EDIT_SKIN, view()->GetTexture2D());
-}
-
-// The export window is chosen by the game's skin folders and the device's version. The export
-// windows come with the library; until then the opener's log names the window it asked for, after
-// that the window is on top.
-struct ExportCase {
-    const char* label;
-    bool oldFolder, newFolder;
-    int sdk;
-    const char* window;
-};
-
-class ExportChoiceTest : public ThreeDActivityLogicTest, public ::testing::WithParamInterface<ExportCase> {};
-
-TEST_P(ExportChoiceTest, PicksTheWindowWithTheGameOnlyBelowVersionThirty) {
-    const ExportCase& p = GetParam();
-    std::filesystem::create_directories(root / "game_old");
-    std::filesystem::create_directories(root / "game_new");
-    Config::PE_MC_SKIN_DIR = p.oldFolder ? (root / "game_old").string() : (root / "missing_old").string();
-    Config::PE_MC_SKIN_NEW_DIR = p.newFolder ? (root / "game_new").string() : (root / "missing_new").string();
-    AndroidBridge::SetSdkVersion(p.sdk);
-    LoadEditor();
-    std::vector<std::string> asked;
-    const int handle = Debug::AddLogCallback([&](const std::string& message, const std::string&, LogType) {
-        for (const char* name : {Config::EXPORT_CHARACTER, Config::EXPORT_CHARACTER_NO_MC})
-            if (message.size() >= std::string(name).size() &&
-                message.compare(message.size() - std::string(name).size(), std::string::npos, name) == 0)
-                asked.push_back(name);
-    });
-    Button3D("btnSaveSkin")->FireClick();
-    Debug::RemoveLogCallback(handle);
-    // Once the window exists it is simply on top.
-    for (const char* name : {Config::EXPORT_CHARACTER, Config::EXPORT_CHARACTER_NO_MC})
-        if (TopName() == name) asked.push_back(name);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0], p.window);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Devices, ExportChoiceTest,
-    ::testing::Values(ExportCase{"OldFolderVersion29", true, false, 29, Config::EXPORT_CHARACTER},
-                      ExportCase{"NewFolderVersion29", false, true, 29, Config::EXPORT_CHARACTER},
-                      ExportCase{"NoFolderVersion29", false, false, 29, Config::EXPORT_CHARACTER_NO_MC},
-                      ExportCase{"BothFoldersVersion30", true, true, 30, Config::EXPORT_CHARACTER_NO_MC},
-                      ExportCase{"OldFolderVersion33", true, false, 33, Config::EXPORT_CHARACTER_NO_MC}),
-    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ThreeDActivityLogicTest, TheAlexSkinIsEditedOnTheSlimModel) {
     Config::SCENES_SWITCH_MARK = Config::OPEN_MODULE_EDIT;

@@ -7,6 +7,7 @@
 #include "platform/texture/PngCodec.h"
 #include "platform/ui/UIContract.h"
 #include "platform/ui/UIGraph.h"
+#include "screens/FlatEditorScreen.h"
 #include "shell/ColorSelectorLogic.h"
 #include "shell/ExceptionHandler.h"
 
@@ -396,9 +397,13 @@ TEST_F(PartEditorWindowTest, MenuAndMarketAskOnlyForScenesTheBuildHasAndNeverEnd
         std::filesystem::remove(Config::EDIT_SKIN_PATH());
         Click(button);
         EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
-        EXPECT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << button;
+        // Without the menu scene the menu window opens over the screen.
+        const bool menu = std::string(button) == "btnMenu";
+        EXPECT_EQ(TopName(), menu ? Config::MENU : Config::THREE_D_PART_ACTIVITY) << button;
         EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
         EXPECT_EQ(quits, 0) << button;
+        if (menu) control->HideGComponent(control->getGComponentByName(Config::MENU).get());
+        EXPECT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << button;
     }
     // Once the build has the scene, the button asks for it (no frame runs, so none is loaded).
     for (const auto& [button, scene] : ways) {
@@ -420,8 +425,9 @@ TEST_F(PartEditorWindowTest, TheScenePreviewLeavesNoPartModelOverTheFlatEditor) 
         Frame();
         EXPECT_FALSE(pair.steve.root->activeSelf()) << isSteve;
         EXPECT_FALSE(pair.alex.root->activeSelf()) << isSteve;
-        ASSERT_NE(control->PixelParent, nullptr);
-        EXPECT_TRUE(control->PixelParent->activeSelf()) << isSteve;
+        ASSERT_NE(control->flatScreen, nullptr);
+        ASSERT_NE(control->flatScreen->pixelParent(), nullptr);
+        EXPECT_TRUE(control->flatScreen->pixelParent()->activeSelf()) << isSteve;
     }
 }
 
@@ -449,11 +455,12 @@ TEST_F(PartEditorWindowTest, ThePreviewAsksForTheWholeSkinOnThePreviewModel) {
     OpenPartEditor(64, true, false);
     Click("btnPreview");
     EXPECT_EQ(TopName(), Config::SHOW_PLANE_MODULE);
-    // The controller shows the whole skin on the large preview after its delay.
-    EXPECT_EQ(control->planeModules.showPreviewTexture2D, skin);
+    // The flat editor's screen shows the whole skin on its large preview after the delay.
+    const PlaneModuleScene& previews = control->flatScreen->planeModules;
+    EXPECT_EQ(previews.showPreviewTexture2D, skin);
     Frames(40);
-    ASSERT_NE(control->planeModules.PlaneModule, nullptr);
-    EXPECT_TRUE(control->planeModules.PlaneModule->activeInHierarchy());
+    ASSERT_NE(previews.PlaneModule, nullptr);
+    EXPECT_TRUE(previews.PlaneModule->activeInHierarchy());
 }
 
 TEST_F(PartEditorWindowTest, TheSaveButtonHandsTheTextureToTheExport) {

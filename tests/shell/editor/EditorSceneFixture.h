@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "common/AndroidBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
@@ -24,16 +27,14 @@
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIController.h"
 #include "platform/ui/UIGraph.h"
-#include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui_qt/UiStage.h"
+#include "screens/FlatEditorScreen.h"
+#include "screens/ThreeDActivityLogic.h"
 #include "shell/EditorScene.h"
 #include "shell/MainControlLogic.h"
-#include "common/AndroidBridge.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 #include "views3d/MainModuleLogic.h"
-#include "screens/ThreeDActivityLogic.h"
 
 #include "../../support/QtUiTestEnvironment.h"
 
@@ -112,7 +113,7 @@ protected:
     MainControlLogic* LoadEditor() {
         MainControlLogic* c = LoadScene();
         if (!c || TopName() == Config::THREE_D_ACTIVITY) return c;
-        if (auto flatSkin = c->getPlaneEditTexture2D())
+        if (auto flatSkin = flat()->getPlaneEditTexture2D())
             Config::CURRENT_3D_SKIN = CommonUtils::duplicateTexture(*flatSkin);
         c->openThreeDEditor();
         Frame(0.3);
@@ -125,6 +126,16 @@ public:
     static MainControlLogic* control() {
         GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
         return go ? go->GetComponent<MainControlLogic>() : nullptr;
+    }
+    // The flat editor's screen beside the controller.
+    static FlatEditorScreen* flat() {
+        GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
+        return go ? go->GetComponent<FlatEditorScreen>() : nullptr;
+    }
+    // A control of the flat editor's main panel.
+    static UIButton* PanelButton(const std::string& name) {
+        FlatEditorScreen* f = flat();
+        return f && f->mainActivity ? f->mainActivity->GetButton(name) : nullptr;
     }
     static std::shared_ptr<UIComponent> Window(const char* name) {
         MainControlLogic* c = control();

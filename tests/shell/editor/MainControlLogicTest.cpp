@@ -3,10 +3,10 @@
 #include "EditorSceneFixture.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/ui/UIPackage.h"
-#include "shell/LoadingLogic.h"
-#include "shell/SettingLogic.h"
 #include "screens/ModulePartsLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
+#include "shell/LoadingLogic.h"
+#include "shell/SettingLogic.h"
 
 namespace {
 class MainControlLogicTest : public EditorSceneFixture {};
@@ -185,8 +185,9 @@ TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
         ASSERT_NE(part, nullptr);
         bound = part->get3DEditTexture2D();
     } else {
-        bound = c->getPlaneEditTexture2D();
-        EXPECT_TRUE(c->PixelParent->activeSelf()) << "the flat layout shows";
+        // The flat editor is the start screen; a window the mark opens covers it.
+        bound = flat()->getPlaneEditTexture2D();
+        EXPECT_EQ(flat()->pixelParent()->activeSelf(), TopName().empty()) << "the flat layout shows";
     }
     ASSERT_NE(bound, nullptr);
     EXPECT_EQ(bound->width(), p.expectedSize);
@@ -197,38 +198,39 @@ TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, SceneStartTest,
-    ::testing::Values(StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, "", 0, true, 64, {}},
-                      StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH,
-                                StartCase::EditingFileAlex128, "", Config::OPEN_SPLASH, false, 128, kFile},
-                      StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
-                                Config::OPEN_SPLASH,
-                                StartCase::BrokenEditingFile,
-                                "",
-                                Config::OPEN_SPLASH,
-                                true,
-                                64,
-                                {}},
-                      StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT,
-                                StartCase::Current3D, Config::THREE_D_ACTIVITY, Config::OPEN_SPLASH, false,
-                                64, kCurrent3D},
-                      StartCase{"ModuleEditWithoutASkinOpensTheTemplate",
-                                Config::OPEN_MODULE_EDIT,
-                                StartCase::None,
-                                Config::THREE_D_ACTIVITY,
-                                Config::OPEN_SPLASH,
-                                true,
-                                64,
-                                {}},
-                      StartCase{"PartEditWithoutAHandedSkinOpensTheEditingFile",
-                                Config::OPEN_MODULE_PART_EDIT, StartCase::EditingFileAlex128,
-                                Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false, 128, kFile},
-                      StartCase{"PartEditOpensTheHandedSkin", Config::OPEN_MODULE_PART_EDIT,
-                                StartCase::CurrentPart, Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH,
-                                false, 64, kCurrent3D},
-                      StartCase{"PlaneEditOpensThePlaneSkinOverTheEditingFile", Config::OPEN_PLANE_EDIT,
-                                StartCase::CurrentPlane, "", Config::OPEN_SPLASH, true, 64, kPlane},
-                      StartCase{"MySkinsKeepsItsMark", Config::OPEN_MY_SKIN, StartCase::EditingFileAlex128,
-                                "", Config::OPEN_MY_SKIN, false, 128, kFile}),
+    ::testing::Values(
+        StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, "", 0, true, 64, {}},
+        StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH, StartCase::EditingFileAlex128, "",
+                  Config::OPEN_SPLASH, false, 128, kFile},
+        StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
+                  Config::OPEN_SPLASH,
+                  StartCase::BrokenEditingFile,
+                  "",
+                  Config::OPEN_SPLASH,
+                  true,
+                  64,
+                  {}},
+        StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT, StartCase::Current3D,
+                  Config::THREE_D_ACTIVITY, Config::OPEN_SPLASH, false, 64, kCurrent3D},
+        StartCase{"ModuleEditWithoutASkinOpensTheTemplate",
+                  Config::OPEN_MODULE_EDIT,
+                  StartCase::None,
+                  Config::THREE_D_ACTIVITY,
+                  Config::OPEN_SPLASH,
+                  true,
+                  64,
+                  {}},
+        StartCase{"PartEditWithoutAHandedSkinOpensTheEditingFile", Config::OPEN_MODULE_PART_EDIT,
+                  StartCase::EditingFileAlex128, Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false,
+                  128, kFile},
+        StartCase{"PartEditOpensTheHandedSkin", Config::OPEN_MODULE_PART_EDIT, StartCase::CurrentPart,
+                  Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false, 64, kCurrent3D},
+        StartCase{"PlaneEditOpensThePlaneSkinOverTheEditingFile", Config::OPEN_PLANE_EDIT,
+                  StartCase::CurrentPlane, "", Config::OPEN_SPLASH, true, 64, kPlane},
+        StartCase{"MySkinsOpensOverTheFlatEditorAndKeepsItsMark", Config::OPEN_MY_SKIN,
+                  StartCase::EditingFileAlex128, Config::MY_SKINS, Config::OPEN_MY_SKIN, false, 128, kFile},
+        StartCase{"SizeConversionOpensOverTheFlatEditorAndKeepsItsMark", Config::OPEN_TO_HD,
+                  StartCase::EditingFileAlex128, Config::CHANGE_SIZE, Config::OPEN_TO_HD, false, 128, kFile}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainControlLogicTest, TheSceneOpensItsLocalDatabase) {
@@ -280,12 +282,15 @@ TEST_F(MainControlLogicTest, OnlyTheModelOfTheTopWindowIsActive) {
 
 TEST_F(MainControlLogicTest, AWindowHidesTheFlatLayoutAndClosingItBringsItBackInTheSameFrame) {
     MainControlLogic* c = LoadScene();
-    ASSERT_NE(c->PixelParent, nullptr);
-    const std::pair<const char*, GameObject*> flatObjects[] = {{"PixelParent", c->PixelParent},
-                                                               {"MaskBottom", c->MaskBottom},
-                                                               {"PlayerPlaneRefresh", c->PlayerPlaneRefresh}};
+    FlatEditorScreen* f = flat();
+    ASSERT_NE(f->pixelParent(), nullptr);
+    const std::pair<const char*, GameObject*> flatObjects[] = {
+        {"PixelParent", f->pixelParent()},
+        {"MaskBottom", f->MaskBottom},
+        {"PlayerPlaneRefresh", f->planeModules.PlayerPlaneRefresh}};
     for (const auto& [name, go] : flatObjects) EXPECT_TRUE(go->activeSelf()) << name;
-    EXPECT_FALSE(c->PlayerAlexPlaneRefresh->activeSelf()) << "only the live preview of the current model";
+    EXPECT_FALSE(f->planeModules.PlayerAlexPlaneRefresh->activeSelf())
+        << "only the live preview of the current model";
     EXPECT_FALSE(c->MainModule->activeSelf());
 
     c->openWindowByName(Config::THREE_D_ACTIVITY);

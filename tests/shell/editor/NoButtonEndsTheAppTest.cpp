@@ -1,12 +1,12 @@
 #include "EditorSceneFixture.h"
+#include "platform/ui/UIContract.h"
+#include "screens/ModulePartsLogic.h"
 #include "screens/ModulePartsPlaneLogic.h"
 #include "screens/ShowPlaneModuleLogic.h"
-#include "platform/ui/UIContract.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/SettingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
-#include "screens/ModulePartsLogic.h"
-#include "screens/ThreeDPartsActivityLogic.h"
 
 // A logged error ends the app, so a button whose window or scene is not built yet must say so in a
 // warning and leave the user where they were. Each button is clicked on a freshly opened screen
@@ -33,8 +33,7 @@ protected:
     }
     static UIButton* ButtonOf(const char* window, const std::string& name) {
         if (window) return Button(window, name);
-        MainControlLogic* c = control();
-        return c && c->mainActivity ? c->mainActivity->GetButton(name) : nullptr;
+        return PanelButton(name);
     }
     // Clicks as a user would and lets the app run on for half a second.
     void ClickAndRun(UIButton* button) {
@@ -84,7 +83,7 @@ TEST_P(NoButtonEndsTheAppTest, EveryButtonOfTheScreenLeavesTheAppRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, NoButtonEndsTheAppTest,
-    ::testing::Values(ScreenCase{"Flat", {Config::OPEN_SPLASH, nullptr}, &MainControlLogic::Contract},
+    ::testing::Values(ScreenCase{"Flat", {Config::OPEN_SPLASH, nullptr}, &FlatEditorScreen::Contract},
                       ScreenCase{"ThreeD",
                                  {Config::OPEN_MODULE_EDIT, Config::THREE_D_ACTIVITY},
                                  &ThreeDActivityLogic::Contract},

@@ -53,7 +53,7 @@ protected:
         Frame(0.35);  // so the next click is not a fast one
     }
 
-    PlaneDrawView& painted(MainControlLogic& c) { return *c.planeLayers->paintedView(); }
+    PlaneDrawView& painted() { return *flat()->planeLayers->paintedView(); }
     static Vector2 CellOnScreen(PlaneDrawView& view, int i, int j) {
         const Vector3 world =
             view.grid().gridObject()->transform()->TransformPoint(view.grid().cellCentre(i, j));
@@ -90,7 +90,7 @@ protected:
         return {-1, -1};
     }
     UIButton* Panel(const char* name) {
-        UIButton* button = control()->mainActivity ? control()->mainActivity->GetButton(name) : nullptr;
+        UIButton* button = PanelButton(name);
         EXPECT_NE(button, nullptr) << name;
         return button;
     }
@@ -101,15 +101,15 @@ TEST_F(EditingSessionTest, PaintingAcrossLayersUndoRedoAndTheBodyPartEditorEndsI
     MainControlLogic* c = LoadScene();
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(TopName(), "") << "the editor opens on the flat editor";
-    auto skin = c->getPlaneEditTexture2D();
+    auto skin = flat()->getPlaneEditTexture2D();
     ASSERT_NE(skin, nullptr);
     ASSERT_EQ(skin->width(), 64) << "the classic template";
     const std::vector<Color32> start = skin->GetPixels32();
     WarmUpTouch();
 
     // A cell of the face on the base layer.
-    Tap(CellOnScreen(painted(*c), 0, 0));
-    TexelColours painting = Changed(start, *c->getPlaneEditTexture2D());
+    Tap(CellOnScreen(painted(), 0, 0));
+    TexelColours painting = Changed(start, *flat()->getPlaneEditTexture2D());
     ASSERT_EQ(painting.size(), 1u);
     const Texel baseTexel = painting.begin()->first;
     EXPECT_TRUE(Inside(SkinLayout::PartsTable(true)[SkinParts::FACE], baseTexel));
@@ -118,17 +118,18 @@ TEST_F(EditingSessionTest, PaintingAcrossLayersUndoRedoAndTheBodyPartEditorEndsI
     // The overlay layer: a cell of the face's overlay.
     Click(Panel("btnSkinOrCloth"));
     ASSERT_FALSE(Config::IS_DRAW_SKIN_PLANE);
-    EXPECT_TRUE(c->PixelClothParent->activeSelf());
-    Tap(CellOnScreen(painted(*c), 2, 3));
-    TexelColours two = Changed(start, *c->getPlaneEditTexture2D());
+    EXPECT_TRUE(flat()->pixelClothParent()->activeSelf());
+    Tap(CellOnScreen(painted(), 2, 3));
+    TexelColours two = Changed(start, *flat()->getPlaneEditTexture2D());
     ASSERT_EQ(two.size(), 2u) << "the base layer's texel is kept across the switch";
     const Texel clothTexel = NewTexel(two, painting);
     EXPECT_TRUE(Inside(SkinLayout::PartsClothTable(true)[SkinParts::FACE], clothTexel));
 
     Click(Panel("btnBack"));
-    EXPECT_EQ(Changed(start, *c->getPlaneEditTexture2D()), painting) << "undo takes the overlay texel back";
+    EXPECT_EQ(Changed(start, *flat()->getPlaneEditTexture2D()), painting)
+        << "undo takes the overlay texel back";
     Click(Panel("btnNext"));
-    EXPECT_EQ(Changed(start, *c->getPlaneEditTexture2D()), two) << "redo paints it again";
+    EXPECT_EQ(Changed(start, *flat()->getPlaneEditTexture2D()), two) << "redo paints it again";
     painting = two;
 
     // To the body-part editor through the switch window.
@@ -154,8 +155,9 @@ TEST_F(EditingSessionTest, PaintingAcrossLayersUndoRedoAndTheBodyPartEditorEndsI
     ASSERT_EQ(TopName(), Config::SWITCH_EDIT_MODE);
     Click(Button(Config::SWITCH_EDIT_MODE, "btnEditPlane"));
     EXPECT_EQ(TopName(), "");
-    EXPECT_TRUE(c->PixelParent->activeSelf());
-    EXPECT_EQ(Changed(start, *c->getPlaneEditTexture2D()), painting) << "the flat editor shows every texel";
+    EXPECT_TRUE(flat()->pixelParent()->activeSelf());
+    EXPECT_EQ(Changed(start, *flat()->getPlaneEditTexture2D()), painting)
+        << "the flat editor shows every texel";
 
     auto file = TemplateSkinLoader::LoadSkinFile(Config::EDIT_SKIN_PATH());
     ASSERT_NE(file, nullptr) << "the editing file was written";

@@ -23,7 +23,8 @@ struct KeyCase {
 };
 
 TEST_F(FlatShortcutsTest, ToolKeysSelectTheFlatToolsThroughTheirButtons) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    const EditorToolBar& bar = flat()->toolBar;
     ASSERT_EQ(TopName(), "");
     const KeyCase cases[] = {{KeyCode::M, &Config::PLANE_MOSAIC_DRAW},
                              {KeyCode::E, &Config::PLANE_CLEAR_COLOR},
@@ -33,18 +34,18 @@ TEST_F(FlatShortcutsTest, ToolKeysSelectTheFlatToolsThroughTheirButtons) {
         EXPECT_TRUE(*k.flag) << static_cast<int>(k.key);
         const int open = (k.flag == &Config::PLANE_DRAW) + (k.flag == &Config::PLANE_MOSAIC_DRAW) * 2 +
                          (k.flag == &Config::PLANE_CLEAR_COLOR) * 4;
-        EXPECT_EQ(c->drawCol->selectedIndex() + c->drawMosaicCol->selectedIndex() * 2 +
-                      c->clearCol->selectedIndex() * 4,
+        EXPECT_EQ(bar.drawCol->selectedIndex() + bar.drawMosaicCol->selectedIndex() * 2 +
+                      bar.clearCol->selectedIndex() * 4,
                   open)
             << "only that tool's size panel is open";
     }
 }
 
 TEST_F(FlatShortcutsTest, TheLayerKeySwitchesTheFlatLayer) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
     ASSERT_TRUE(Press(KeyCode::L));
     EXPECT_FALSE(Config::IS_DRAW_SKIN_PLANE);
-    EXPECT_TRUE(c->PixelClothParent->activeSelf());
+    EXPECT_TRUE(flat()->pixelClothParent()->activeSelf());
 }
 
 }  // namespace

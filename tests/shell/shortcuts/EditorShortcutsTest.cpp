@@ -8,10 +8,10 @@
 #include "platform/input/InputFeed.h"
 #include "platform/render/WindowInput.h"
 #include "platform/ui/UIPackage.h"
+#include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/ColorSelectorLogic.h"
 #include "shell/EditorShortcuts.h"
 #include "views3d/MainModuleLogic.h"
-#include "screens/ThreeDPartsActivityLogic.h"
 
 namespace {
 KeyEvent Key(KeyCode code, bool ctrl = false, bool shift = false) {
@@ -96,13 +96,21 @@ TEST_F(EditorShortcutsTest, UndoKeepsTheButtonsColourPanelGuard) {
 TEST_F(EditorShortcutsTest, SaveKeepsTheButtonsFastClickGuard) {
     Load3DEditor();
     Frame(0.35);
+    // The export window the save opens is taken off at once (no click of its own), so the next key
+    // reaches the screen again.
+    const auto takeExportOff = [] {
+        control()->HideGComponent(Window(Config::EXPORT_CHARACTER_NO_MC).get());
+    };
     ASSERT_TRUE(Press(Key(KeyCode::S, true)));
     EXPECT_EQ(Config::EXPORT_EDIT_SKIN, view()->GetTexture2D()) << "the save button's handler ran";
+    EXPECT_EQ(TopName(), Config::EXPORT_CHARACTER_NO_MC);
+    takeExportOff();
 
     Config::EXPORT_EDIT_SKIN = nullptr;
     Frame(0.1);
     Press(Key(KeyCode::S, true));
     EXPECT_EQ(Config::EXPORT_EDIT_SKIN, nullptr) << "100 ms after the previous save: a fast click";
+    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
 
     Frame(0.35);
     Press(Key(KeyCode::S, true));
@@ -368,6 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QtKeyCase{Qt::Key_1, KeyCode::Alpha1}, QtKeyCase{Qt::Key_9, KeyCode::Alpha9},
                       QtKeyCase{Qt::Key_Escape, KeyCode::Escape}, QtKeyCase{Qt::Key_Enter, KeyCode::Return},
                       QtKeyCase{Qt::Key_Return, KeyCode::Return}, QtKeyCase{Qt::Key_Delete, KeyCode::Delete},
+                      QtKeyCase{Qt::Key_Up, KeyCode::Up}, QtKeyCase{Qt::Key_Right, KeyCode::Right},
                       QtKeyCase{Qt::Key_F5, KeyCode::None}, QtKeyCase{Qt::Key_Exclam, KeyCode::None},
                       QtKeyCase{Qt::Key_Control, KeyCode::None}));
 }  // namespace

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "EditorSceneFixture.h"
+#include "../../shell/editor/EditorSceneFixture.h"
 #include "flat/PlaneDrawClothLogic.h"
 #include "flat/PlaneDrawLogic.h"
 #include "platform/ui/UIContract.h"
@@ -14,19 +14,20 @@ namespace {
 // The flat editor's screen: the scene's main panel over the flat layout.
 class FlatScreenTest : public EditorSceneFixture {
 protected:
-    UIButton* Panel(const std::string& name) {
-        MainControlLogic* c = control();
-        return c && c->mainActivity ? c->mainActivity->GetButton(name) : nullptr;
-    }
-    SkinParts ShownFace() { return control()->planeLayers->objects().planeDrawLogic->SkinPartsChoose; }
+    static UIButton* Panel(const std::string& name) { return PanelButton(name); }
+    SkinParts ShownFace() { return flat()->planeLayers->objects().planeDrawLogic->SkinPartsChoose; }
 };
 
 TEST_F(FlatScreenTest, TheMainPanelIsTheSceneMainLayerNamedAfterTheController) {
     MainControlLogic* c = LoadScene();
-    ASSERT_NE(c->mainActivity, nullptr);
-    EXPECT_EQ(UIRoot::inst().layerContent(UILayer::MainPanel), c->mainActivity.get());
-    EXPECT_EQ(c->mainActivity->name(), Config::MAIN_ACTIVITY);
-    EXPECT_TRUE(CheckContract(MainControlLogic::Contract()).empty());
+    FlatEditorScreen* f = flat();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(c->flatScreen, f);
+    EXPECT_EQ(f->gameObject(), c->gameObject()) << "the screen sits beside the controller";
+    ASSERT_NE(f->mainActivity, nullptr);
+    EXPECT_EQ(UIRoot::inst().layerContent(UILayer::MainPanel), f->mainActivity.get());
+    EXPECT_EQ(f->mainActivity->name(), Config::MAIN_ACTIVITY);
+    EXPECT_TRUE(CheckContract(FlatEditorScreen::Contract()).empty());
 }
 
 // --- Tools ---
@@ -43,18 +44,19 @@ class ToolSelectionTest : public FlatScreenTest, public ::testing::WithParamInte
 
 TEST_P(ToolSelectionTest, LeavesExactlyTheToolsOfTheButtonWithTheirPanelsAndMasks) {
     const ToolCase& p = GetParam();
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel("btnClearColor"));  // start from another tool than the brush
     Click(Panel(p.button));
     EXPECT_EQ(Config::PLANE_DRAW, p.draw);
     EXPECT_EQ(Config::PLANE_MOSAIC_DRAW, p.mosaic);
     EXPECT_EQ(Config::PLANE_CLEAR_COLOR, p.clear);
-    EXPECT_EQ(c->drawCol->selectedIndex(), p.c5);
-    EXPECT_EQ(c->drawMosaicCol->selectedIndex(), p.c7);
-    EXPECT_EQ(c->clearCol->selectedIndex(), p.c6);
-    EXPECT_EQ(c->MaskDraw->activeSelf(), p.draw);
-    EXPECT_EQ(c->MaskMosaicDraw->activeSelf(), p.mosaic);
-    EXPECT_EQ(c->MaskClear->activeSelf(), p.clear);
+    EXPECT_EQ(f->toolBar.drawCol->selectedIndex(), p.c5);
+    EXPECT_EQ(f->toolBar.drawMosaicCol->selectedIndex(), p.c7);
+    EXPECT_EQ(f->toolBar.clearCol->selectedIndex(), p.c6);
+    EXPECT_EQ(f->toolBar.MaskDraw->activeSelf(), p.draw);
+    EXPECT_EQ(f->toolBar.MaskMosaicDraw->activeSelf(), p.mosaic);
+    EXPECT_EQ(f->toolBar.MaskClear->activeSelf(), p.clear);
     EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << "every tool button saves";
 }
 
@@ -116,11 +118,12 @@ class FaceButtonTest : public FlatScreenTest, public ::testing::WithParamInterfa
 TEST_P(FaceButtonTest, ShowsTheFaceOfTheShownPartOnBothLayers) {
     const FaceCase& p = GetParam();
     Config::CURRENT_SHOW_PLANE_PART = p.part;
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel(p.button));
-    EXPECT_EQ(c->CurrentSelectSkinPart, p.face);
+    EXPECT_EQ(f->CurrentSelectSkinPart, p.face);
     EXPECT_EQ(ShownFace(), p.face);
-    EXPECT_EQ(c->planeLayers->objects().planeDrawClothLogic->SkinPartsChoose, p.face);
+    EXPECT_EQ(f->planeLayers->objects().planeDrawClothLogic->SkinPartsChoose, p.face);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, FaceButtonTest,
@@ -132,65 +135,70 @@ INSTANTIATE_TEST_SUITE_P(Faces, FaceButtonTest,
                                            FaceCase{5, "SurfaceLeft", SkinParts::LEFT_LEG_LEFT}));
 
 TEST_F(FlatScreenTest, LoadingASkinShowsTheFrontAgainAndSelectsTheBrushAndTheFirstColour) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel("SurfaceBack"));
     Click(Panel("btnClearColor"));
     Click(Panel("BtnColor3"));
-    c->setPlaneTexture2D(SolidSkin(128, {1, 2, 3, 255}));
+    f->setPlaneTexture2D(SolidSkin(128, {1, 2, 3, 255}));
     EXPECT_TRUE(Panel("SurfaceFront")->selected());
     EXPECT_EQ(ShownFace(), SkinParts::FACE);
     EXPECT_TRUE(Config::PLANE_DRAW);
     EXPECT_FALSE(Config::PLANE_CLEAR_COLOR);
     EXPECT_TRUE(Panel("BtnColor1")->selected());
-    EXPECT_EQ(c->getPlaneEditTexture2D()->width(), 128);
+    EXPECT_EQ(f->getPlaneEditTexture2D()->width(), 128);
 }
 
 // --- Colours ---
 
 TEST_F(FlatScreenTest, AQuickColourPaintsWithItsColourAndTurnsTheEraserIntoTheBrush) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel("btnClearColor"));
     Click(Panel("BtnColor4"));
     EXPECT_TRUE(Config::PLANE_DRAW);
     EXPECT_FALSE(Config::PLANE_CLEAR_COLOR);
     EXPECT_TRUE(Panel("btnDraw")->selected());
     const Color green = CommonUtils::loadQuickColor(4);
-    EXPECT_EQ(c->planeLayers->objects().planeDrawLogic->paintColor, green);
-    EXPECT_EQ(c->planeLayers->objects().planeDrawClothLogic->paintColor, green);
-    EXPECT_EQ(c->ShowColor->color().ToColor32(), green.ToColor32());
+    EXPECT_EQ(f->planeLayers->objects().planeDrawLogic->paintColor, green);
+    EXPECT_EQ(f->planeLayers->objects().planeDrawClothLogic->paintColor, green);
+    EXPECT_EQ(f->toolBar.ShowColor->color().ToColor32(), green.ToColor32());
 }
 
 TEST_F(FlatScreenTest, ThePickedColourGoesIntoTheSelectedSlot) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel("BtnColor2"));
     const Color picked{0.2f, 0.4f, 0.6f, 1.0f};
-    c->setQuickColor(picked);
+    f->setQuickColor(picked);
     EXPECT_EQ(PlayerPrefs::GetString(Config::QUICK_COLOR_KEYS()[1]), CommonUtils::ColorToText(picked));
-    EXPECT_EQ(c->QuickColor[1]->color().ToColor32(), picked.ToColor32());
-    EXPECT_EQ(c->planeLayers->objects().planeDrawLogic->paintColor, picked);
+    EXPECT_EQ(f->toolBar.QuickColor[1]->color().ToColor32(), picked.ToColor32());
+    EXPECT_EQ(f->planeLayers->objects().planeDrawLogic->paintColor, picked);
 }
 
 // --- Layer switch and guards ---
 
 TEST_F(FlatScreenTest, TheLayerSwitchPaintsTheOverlayAndBackWithTheSameSkin) {
-    MainControlLogic* c = LoadScene();
-    auto skin = c->getPlaneEditTexture2D();
+    LoadScene();
+    FlatEditorScreen* f = flat();
+    auto skin = f->getPlaneEditTexture2D();
     Click(Panel("btnSkinOrCloth"));
     EXPECT_FALSE(Config::IS_DRAW_SKIN_PLANE);
     EXPECT_TRUE(Panel("btnSkinOrCloth")->selected());
-    EXPECT_TRUE(c->PixelClothParent->activeSelf());
-    EXPECT_EQ(c->ButtonCol->selectedIndex(), 0);
-    EXPECT_EQ(c->getPlaneEditTexture2D()->GetPixels32(), skin->GetPixels32());
+    EXPECT_TRUE(f->pixelClothParent()->activeSelf());
+    EXPECT_EQ(f->toolBar.ButtonCol->selectedIndex(), 0);
+    EXPECT_EQ(f->getPlaneEditTexture2D()->GetPixels32(), skin->GetPixels32());
     Click(Panel("btnSkinOrCloth"));
     EXPECT_TRUE(Config::IS_DRAW_SKIN_PLANE);
-    EXPECT_FALSE(c->PixelClothParent->activeSelf());
+    EXPECT_FALSE(f->pixelClothParent()->activeSelf());
 }
 
 TEST_F(FlatScreenTest, WhileTheColourPanelIsOpenTheLayerSwitchUndoAndGuardedButtonsDoNothing) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel("colorDisk"));
     ASSERT_TRUE(Config::COLOR_PANEL_IS_SHOW);
-    EXPECT_TRUE(c->colorPanel->activeSelf());
+    EXPECT_TRUE(f->toolBar.colorPanel->activeSelf());
     Click(Panel("btnSkinOrCloth"));
     EXPECT_TRUE(Config::IS_DRAW_SKIN_PLANE);
     Click(Panel("btnSetting"));
@@ -211,12 +219,13 @@ TEST_F(FlatScreenTest, ASecondGuardedClickWithinTheFastClickTimeIsIgnored) {
 // --- Exits ---
 
 TEST_F(FlatScreenTest, TheSwitchButtonHandsThePaintedSkinToTheSwitchWindowFromTheFlatEditor) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel("btnSwitchEditModule"));
     ASSERT_EQ(TopName(), Config::SWITCH_EDIT_MODE);
     auto* logic = Window(Config::SWITCH_EDIT_MODE)->gameObject()->GetComponent<SwitchEditModeLogic>();
     ASSERT_NE(logic, nullptr);
-    EXPECT_EQ(logic->mTexture2D, c->getPlaneEditTexture2D());
+    EXPECT_EQ(logic->mTexture2D, f->getPlaneEditTexture2D());
     EXPECT_EQ(logic->OPEN_FROM_TYPE, SwitchEditModeLogic::OPEN_FROM_PLANE);
     EXPECT_TRUE(logic->offers(SwitchEditModeLogic::OPEN_FROM_3D));
     EXPECT_TRUE(logic->offers(SwitchEditModeLogic::OPEN_FROM_3D_PART));
@@ -224,13 +233,14 @@ TEST_F(FlatScreenTest, TheSwitchButtonHandsThePaintedSkinToTheSwitchWindowFromTh
 }
 
 TEST_F(FlatScreenTest, ThePreviewButtonShowsThePaintedSkinOnTheLargePreview) {
-    MainControlLogic* c = LoadScene();
+    LoadScene();
+    FlatEditorScreen* f = flat();
     Click(Panel("btnShowModule"));
     EXPECT_EQ(TopName(), Config::SHOW_PLANE_MODULE);
     Frame(0.7);
-    EXPECT_TRUE(c->PlaneModule->activeSelf());
-    EXPECT_FALSE(c->PlaneAlexModule->activeSelf());
-    EXPECT_EQ(c->planeModules.showPreviewTexture2D, c->getPlaneEditTexture2D());
+    EXPECT_TRUE(f->planeModules.PlaneModule->activeSelf());
+    EXPECT_FALSE(f->planeModules.PlaneAlexModule->activeSelf());
+    EXPECT_EQ(f->planeModules.showPreviewTexture2D, f->getPlaneEditTexture2D());
 }
 
 TEST_F(FlatScreenTest, ThePartButtonOpensTheChooserForTheFlatEditor) {
@@ -243,11 +253,12 @@ TEST_F(FlatScreenTest, ThePartButtonOpensTheChooserForTheFlatEditor) {
 
 TEST_F(FlatScreenTest, TheCurrentWorkIsTheSkinOfTheScreenOnTop) {
     MainControlLogic* c = LoadScene();
+    FlatEditorScreen* f = flat();
     auto* saver = c->gameObject()->GetComponent<CurrentWorkSaver>();
     ASSERT_EQ(saver, c);
     ASSERT_TRUE(saver->saveCurrentWork());
     EXPECT_EQ(TemplateSkinLoader::LoadSkinFile(Config::EDIT_SKIN_PATH())->GetPixels32(),
-              c->getPlaneEditTexture2D()->GetPixels32())
+              f->getPlaneEditTexture2D()->GetPixels32())
         << "the flat editor's skin";
 
     Config::CURRENT_3D_SKIN = SolidSkin(64, {5, 6, 7, 255});
