@@ -27,7 +27,7 @@ const std::vector<ValueOption>& Options() {
          [](AppOptions& o, const std::string& v) { return !(o.dataDir = v).empty(); }},
         {"--cache-dir", "DIR", "the cache folder (default: the per-user cache folder)",
          [](AppOptions& o, const std::string& v) { return !(o.cacheDir = v).empty(); }},
-        {"--scene", "NAME", "the scene to start in",
+        {"--scene", "NAME", "the scene to start in (default: the start-up scene PreLoading)",
          [](AppOptions& o, const std::string& v) { return !(o.scene = v).empty(); }},
         {"--switch-mark", "N", "the scene-switch mark the start scene is opened with",
          [](AppOptions& o, const std::string& v) {
@@ -40,6 +40,10 @@ const std::vector<ValueOption>& Options() {
          [](AppOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
         {"--frames", "N", "frames rendered before the screenshot (default 30)",
          [](AppOptions& o, const std::string& v) { return ParseInt(v, o.frames) && o.frames > 0; }},
+        {"--record", "SCRIPT", "play a clip script on the window and save its frames (see --record-dir)",
+         [](AppOptions& o, const std::string& v) { return !(o.record = v).empty(); }},
+        {"--record-dir", "DIR", "the folder of the recorded frames (default: frames)",
+         [](AppOptions& o, const std::string& v) { return !(o.recordDir = v).empty(); }},
         {"--deny-permissions", "LIST",
          "permissions to refuse, comma-separated, * for all, NAME:forever for good",
          [](AppOptions& o, const std::string& v) {

@@ -12,11 +12,13 @@ struct AppOptions {
     bool help = false;
     std::string dataDir;   // empty: the platform's per-user folder
     std::string cacheDir;  // empty: the platform's per-user cache folder
-    std::string scene;     // empty: the start scene
+    std::string scene;     // empty: the start-up scene
     std::optional<int> switchMark;
     std::string screenshot;  // a PNG of the window after `frames` frames, then quit
     int frames = kDefaultFrames;
     std::string deniedPermissions;  // comma-separated, "*" for all
+    std::string record;             // a clip script to play and record (ClipRecorder)
+    std::string recordDir;          // where the recorded frames go
     AppSettings settings;
     // Mistakes on the command line; the app prints them and stops.
     std::vector<std::string> errors;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/quillmar/ClipRecorder.h"
 #include "common/AndroidBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
@@ -44,6 +45,9 @@
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MarketScene.h"
+#include "shell/PreLoadingScene.h"
+#include "shell/SceneExit.h"
+#include "shell/SplashScene.h"
 
 namespace {
 
@@ -75,8 +79,8 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
         options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir,
         options.cacheDir.empty() ? Application::DefaultCachePath(kAppName) : options.cacheDir);
     PlayerPrefs::Open();
-    // The menu scene loads the stored settings into Config; until it exists the app starts in the
-    // editor, so it loads them here.
+    // The menu scene loads the stored settings into Config at each start; a start straight into
+    // another scene (--scene) gets them here.
     SettingsPrefs::Load();
     options.settings.Apply();
     Permission::SetDeniedFromText(options.deniedPermissions);
@@ -132,10 +136,13 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     EditorSound::SetPlayer([] { ClickSound::instance().click(); });
     EditorScene::Register(TemplateFolders());
     MarketScene::Register();
+    SplashScene::Register();
+    PreLoadingScene::Register();
     EditorShortcuts::Install();
 }
 
 QuillmarApp::~QuillmarApp() {
+    recorder_.reset();
     EditorShortcuts::Uninstall();
     Runtime::SetInputHook(nullptr);
     EditorSound::SetPlayer(nullptr);
@@ -178,7 +185,7 @@ void QuillmarApp::RememberWindowSize() {
 
 bool QuillmarApp::StartScene() {
     if (options_.switchMark) Config::SCENES_SWITCH_MARK = *options_.switchMark;
-    const std::string scene = options_.scene.empty() ? Config::SCENE_SKIN_EDIT : options_.scene;
+    const std::string scene = options_.scene.empty() ? PreLoadingScene::kName : options_.scene;
     if (!SceneManager::HasScene(scene)) {
         std::fprintf(stderr, "quillmar: unknown scene '%s'\n", scene.c_str());
         return false;
@@ -208,9 +215,22 @@ void QuillmarApp::TakeScreenshot() {
     QueueQuit();
 }
 
+bool QuillmarApp::StartRecording() {
+    recorder_ = std::make_unique<ClipRecorder>(window_.get(),
+                                               options_.recordDir.empty() ? "frames" : options_.recordDir);
+    std::string error;
+    if (!recorder_->Load(options_.record, &error)) {
+        std::fprintf(stderr, "quillmar: %s\n", error.c_str());
+        return false;
+    }
+    recorder_->Start();
+    return true;
+}
+
 int QuillmarApp::Run() {
     if (!StartScene()) return 2;
     window_->show();
+    if (!options_.record.empty() && !StartRecording()) return 2;
     if (!options_.screenshot.empty()) {
         loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });
     }
@@ -218,6 +238,7 @@ int QuillmarApp::Run() {
     const int code = QGuiApplication::exec();
     loop_->Stop();
     RememberWindowSize();
+    SceneExit::SaveCurrentWork();
     Runtime::Shutdown();
     if (!PlayerPrefs::Save()) Debug::LogError("The preferences could not be saved at exit");
     return exitCode_ != 0 ? exitCode_ : code;

@@ -9,6 +9,7 @@
 
 #include "app/quillmar/AppOptions.h"
 
+class ClipRecorder;
 class DesktopAndroidSide;
 class FrameLoop;
 class GalleryPicker;
@@ -52,6 +53,7 @@ private:
     void RestoreWindowSize();
     void RememberWindowSize();
     void TakeScreenshot();
+    bool StartRecording();
 
     const AppOptions& options_;
     int exitCode_ = 0;
@@ -65,4 +67,5 @@ private:
     SceneUnderlay* underlay_ = nullptr;  // children of the window
     FrameLoop* loop_ = nullptr;
     WindowInput* input_ = nullptr;
+    std::unique_ptr<ClipRecorder> recorder_;
 };

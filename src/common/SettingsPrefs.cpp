@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "platform/prefs/PlayerPrefs.h"
 #include "common/Config.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -50,6 +50,10 @@ int SettingsPrefs::OpenAppTimes() {
 
 int SettingsPrefs::FirstTimeOpenApp() {
     return PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT);
+}
+
+void SettingsPrefs::SetFirstTimeOpenAppDone() {
+    PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
 }
 
 int SettingsPrefs::FirstTimeToMc() {

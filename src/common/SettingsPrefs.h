@@ -29,6 +29,8 @@ public:
     static float MosaicColorRange();
     static int OpenAppTimes();
     static int FirstTimeOpenApp();
+    // "isFirstOpen2" := 1: the tutorial has been shown.
+    static void SetFirstTimeOpenAppDone();
     static int FirstTimeToMc();
     // "isSteve" means the classic model; anything else, missing included, the slim one.
     static bool EditingSkinIsSteve();

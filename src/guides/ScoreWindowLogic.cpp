@@ -4,7 +4,7 @@
 
 #include "common/CommonUtils.h"
 #include "common/Config.h"
-#include "guides/GuideWindowHost.h"
+#include "guides/TutorialHost.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SafeCall.h"
@@ -32,8 +32,7 @@ void ScoreWindowLogic::Awake() {
 }
 
 void ScoreWindowLogic::Start() {
-    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
-    mainControl = controller ? controller->GetComponent<GuideWindowHost>() : nullptr;
+    mainControl = TutorialHost::Find();
     scoreWindow = mainControl ? mainControl->getGuideGComponent(Config::SCORE_WINDOW) : nullptr;
     if (!scoreWindow) {
         Debug::LogWarning("ScoreWindowLogic: the rating window is not in the guide registry");
@@ -67,9 +66,9 @@ void ScoreWindowLogic::closeWindow() {
 }
 
 void ScoreWindowLogic::dispose() {
-    if (mainControl) mainControl->removeGuideGComponent(Config::SCORE_WINDOW);
     const std::shared_ptr<UIComponent> window = std::move(scoreWindow);
-    if (!window) return;
-    UIRoot::inst().RemoveChild(window.get());
+    if (!mainControl || !window) return;
+    mainControl->removeGuideGComponent(Config::SCORE_WINDOW);
+    mainControl->HideGComponent(window.get());
     window->Dispose();
 }

@@ -6,7 +6,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/ui/UIContract.h"
 
-class GuideWindowHost;
+class TutorialHost;
 class UIButton;
 class UIComponent;
 
@@ -20,7 +20,7 @@ public:
     static constexpr int kStars = 5;
     static constexpr float kCloseDelay = 0.5f;
 
-    GuideWindowHost* mainControl = nullptr;
+    TutorialHost* mainControl = nullptr;
     std::shared_ptr<UIComponent> scoreWindow;
     UIButton* btnClose = nullptr;
     std::array<UIButton*, kStars> btnStar{};

@@ -1,10 +1,12 @@
 #include "library/SaveToGalleryTipsLogic.h"
 
 #include "common/Config.h"
-#include "platform/runtime/Debug.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/ui/UILoader.h"
+#include "platform/ui/VideoPlayer.h"
 
 namespace {
+constexpr const char* kShowPicture = "showPicture";
 using Self = SaveToGalleryTipsLogic;
 constexpr Self::Control<Self> kControls[] = {
     {"closeTips", UIKind::Button, &Self::onClose},
@@ -24,17 +26,51 @@ void SaveToGalleryTipsLogic::lookedUp(UIComponent& window) {
     bindButtons<Self>(*this, kControls);
 }
 
+void SaveToGalleryTipsLogic::Awake() {
+    LibraryWindowLogic::Awake();
+    mVideoPlayer = gameObject()->AddComponent<VideoPlayer>();
+    RegisterInvokable(kShowPicture, [this] { showPicture(); });
+    mVideoPlayer->prepareCompleted.Add([this] {
+        mVideoPlayer->Play();
+        Invoke(kShowPicture, kShowDelay);
+    });
+}
+
+void SaveToGalleryTipsLogic::OnDestroy() {
+    if (mVideoPlayer) mVideoPlayer->Stop();
+}
+
 void SaveToGalleryTipsLogic::PlawVideo(const std::string& Video) {
     ensureLookedUp();
-    // Without a clip there is nothing to play: the picture area stays empty.
-    Debug::Log("Gallery help: the clip " + Video + " is not part of the application yet");
+    if (!VideoPlayer::ClipExists(Video) || !mVideoPlayer || !ZoomLoader) return;
+    if (mVideoPlayer->texture()) mVideoPlayer->ReleaseTexture();
+    mVideoPlayer->SetClip(Video);
+    mVideoPlayer->playOnAwake = false;
+    mVideoPlayer->waitForFirstFrame = true;
+    mVideoPlayer->isLooping = true;
+    mVideoPlayer->skipOnDrop = true;
+    mVideoPlayer->Prepare();
+    ZoomLoader->SetVisible(false);
+    // Otherwise prepareCompleted plays it and shows the picture (Awake).
+    if (mVideoPlayer->isPrepared()) {
+        mVideoPlayer->Play();
+        Invoke(kShowPicture, kShowDelay);
+    }
+}
+
+void SaveToGalleryTipsLogic::showPicture() {
+    if (!isShown() || !ZoomLoader || !mVideoPlayer) return;
+    ZoomLoader->SetVisible(true);
+    ZoomLoader->SetTexture(mVideoPlayer->texture());
 }
 
 void SaveToGalleryTipsLogic::PlayTipsVideo() {
     PlawVideo(TipsVideo);
 }
 
-void SaveToGalleryTipsLogic::StopVideo() {}
+void SaveToGalleryTipsLogic::StopVideo() {
+    if (mVideoPlayer) mVideoPlayer->Stop();
+}
 
 void SaveToGalleryTipsLogic::onClose() {
     if (isShown()) StopVideo();

@@ -5,11 +5,11 @@
 #include "library/LibraryWindowLogic.h"
 
 class UILoader;
+class VideoPlayer;
 
 // The gallery help "h_ToGallery_hint": a looping help video ("Video/v_6") in its picture area
-// "zoom1" and a close button that stops the video and hides the window at once. The help videos
-// are not part of the application yet: without the clip the picture area stays empty and
-// everything else works.
+// "zoom1", shown 0.1 s after it starts playing, and a close button that stops the video and hides
+// the window at once. Without the clip the picture area stays hidden and everything else works.
 class SaveToGalleryTipsLogic : public LibraryWindowLogic {
 public:
     static constexpr const char* TipsVideo = "Video/v_6";
@@ -17,10 +17,14 @@ public:
     SaveToGalleryTipsLogic();
     static const UIContract& Contract();
 
+    // The picture shows this long after the clip started playing.
+    static constexpr float kShowDelay = 0.1f;
+
     UILoader* ZoomLoader = nullptr;
+    // The player on the window's own object, made when the behaviour is.
+    VideoPlayer* mVideoPlayer = nullptr;
 
     // Starts the help video (spelled so); PlayTipsVideo plays TipsVideo.
-    // TODO: play the clip into ZoomLoader once the help videos and their player exist.
     void PlawVideo(const std::string& Video);
     void PlayTipsVideo();
     void StopVideo();
@@ -28,5 +32,10 @@ public:
     void onClose();
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void lookedUp(UIComponent& window) override;
+
+private:
+    void showPicture();
 };

@@ -245,12 +245,7 @@ void EditorToolBar::saveEditingFile() {
 
 void EditorToolBar::onMenu() {
     saveEditingFile();
-    // Until the application has its menu scene, the menu window opens over the screen.
-    if (!SceneManager::HasScene(Config::SCENE_SPLASH)) {
-        host->openWindowByName(Config::MENU);
-        return;
-    }
-    SceneManager::LoadScene(Config::SCENE_SPLASH);
+    loadSceneIfBuilt(Config::SCENE_SPLASH);
 }
 
 void EditorToolBar::onCreateSkin() {

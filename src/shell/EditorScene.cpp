@@ -3,6 +3,8 @@
 #include "common/Config.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneModuleScene.h"
+#include "guides/GuideControlLogic.h"
+#include "guides/GuideShow.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/scene/Camera.h"
@@ -57,7 +59,8 @@ void EditorScene::Register(std::vector<std::string> templateFolders) {
 
 std::vector<const UIContract*> EditorScene::Contracts() {
     // The scene's own screens beside the behaviours its windows get by name.
-    std::vector<const UIContract*> all = {&FlatEditorScreen::Contract(), &ColorSelectorLogic::Contract()};
+    std::vector<const UIContract*> all = {&FlatEditorScreen::Contract(), &ColorSelectorLogic::Contract(),
+                                          &GuideControlLogic::Contract(), &GuideShow::Contract()};
     for (const UIContract* contract : EditorWindowBehaviours::Contracts()) all.push_back(contract);
     return all;
 }

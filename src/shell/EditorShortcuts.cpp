@@ -54,9 +54,9 @@ constexpr ToolSizes kToolSizes[] = {
 constexpr const char* kTools[] = {"btnDraw", "btnMosaicDraw", "btnClearColor", "btnFillColor", "btnGetColor"};
 
 // The close crosses of the dialog windows (the cards' default, the menu's, the preview's, the
-// library's windows').
+// library's windows', the user manual's and the video guides').
 constexpr const char* kCloseControls[] = {"btnClose",    "closeMenu", "close",      "closeNew",
-                                          "closeExport", "closeTips", "closeMySkin"};
+                                          "closeExport", "closeTips", "closeMySkin", "closeManual"};
 
 // The keys of the My Skins list.
 struct ListKeyRow {

@@ -11,7 +11,6 @@
 #include "screens/ThreeDActivityLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/LoadingLogic.h"
-#include "shell/MenuLogic.h"
 #include "shell/SettingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
 
@@ -49,7 +48,6 @@ constexpr BehaviourRow kBehaviours[] = {
     row<ModulePartsLogic>("ModulePartsLogic"),
     row<LoadingLogic>("LoadingLogic"),
     row<SettingLogic>("SettingLogic"),
-    row<MenuLogic>("MenuLogic"),
     row<UploadSkinLogic>("UploadSkinLogic"),
     row<FeedbackLogic>("FeedbackLogic"),
     row<PublicAgreementWindowLogic>("PublicAgreementWindowLogic"),

@@ -7,6 +7,8 @@
 
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "guides/GuideControlLogic.h"
+#include "guides/GuideWindows.h"
 #include "guides/ScoreWindowLogic.h"
 #include "market/InitAppInfoLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -77,8 +79,6 @@ void MainControlLogic::Start() {
     lookUpBehaviours();
     deactivateModels();
     openDatabase();
-    // The start-up scenes ask the market for its categories and the identity; until they exist, here.
-    InitAppInfoLogic::Instance()->getAppInfo();
     PlayerPrefs::SetInt(Config::OPEN_APP_TIMES,
                         PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) + 1);
     // The toolkit's click sounds follow the sound setting.
@@ -139,7 +139,7 @@ void MainControlLogic::openByMark() {
             if (!usableSkin(Config::CURRENT_3D_SKIN)) Config::CURRENT_3D_SKIN = startSkin();
             openThreeDEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
-            // TODO: show the tutorial when due, with the tutorial windows.
+            GuideControlLogic::ShowIfDue(*this);
             break;
         case Config::OPEN_MODULE_PART_EDIT:
             if (!usableSkin(Config::CURRENT_3D_PART_SKIN)) Config::CURRENT_3D_PART_SKIN = startSkin();
@@ -172,20 +172,17 @@ void MainControlLogic::initPlaneEditor() {
     if (!flatScreen) return;
     flatScreen->open(startSkin());
     pointAtCurrentModel();
+    // The rating window first: when the tutorial is due too, it lies over the rating.
     showScoreWindowIfDue();
-    // TODO: the tutorial, with its windows.
+    GuideControlLogic::ShowIfDue(*this);
 }
 
 void MainControlLogic::showScoreWindowIfDue() {
     if (scoreWindowAsked_ || PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) != 5)
         return;
     scoreWindowAsked_ = true;
-    if (UIPackage::QmlUrl(PackageName, Config::SCORE_WINDOW).empty()) return;
-    auto window = UIPackage::CreateObject(PackageName, Config::SCORE_WINDOW);
+    auto window = GuideWindows::Create<ScoreWindowLogic>(Config::SCORE_WINDOW);
     if (!window) return;
-    window->MakeFullScreen();
-    window->gameObject()->AddComponent<ScoreWindowLogic>();
-    window->SetName(Config::SCORE_WINDOW);
     putGuideGComponent(Config::SCORE_WINDOW, window);
     ShowGComponent(window);
 }
@@ -385,11 +382,7 @@ std::shared_ptr<UIComponent> MainControlLogic::createWindowByName(const std::str
     window->MakeFullScreen();
     window->SetName(name);
     const WindowEntry* entry = Config::FindWindow(name);
-    std::string_view logic = entry ? entry->logicFor(SceneKind::Editor) : std::string_view{};
-    // Until the application has its menu scene, a window of that scene (the menu window, which the
-    // editors' menu button opens meanwhile) opens here with its behaviour.
-    if (logic.empty() && entry && !SceneManager::HasScene(Config::SCENE_SPLASH))
-        logic = entry->logicFor(SceneKind::Menu);
+    const std::string_view logic = entry ? entry->logicFor(SceneKind::Editor) : std::string_view{};
     if (!logic.empty() && !EditorWindowBehaviours::AttachTo(logic, *window->gameObject()))
         Debug::LogWarning("window " + name + " opens without its behaviour " + std::string(logic) + " yet");
     putGComponent(name, window);

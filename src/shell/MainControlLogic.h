@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "guides/GuideWindowHost.h"
+#include "guides/TutorialHost.h"
 #include "library/DataService.h"
 #include "market/NetWorkUtil.h"
 #include "market/SceneWindowHost.h"
@@ -38,7 +38,7 @@ class MainControlLogic : public MonoBehaviour,
                          public CurrentWorkSaver,
                          public SwitchWindowHost,
                          public SceneWindowHost,
-                         public GuideWindowHost {
+                         public TutorialHost {
 public:
     static constexpr const char* PackagePath = "FGUI/Quillmar";
     static constexpr const char* PackageName = "Quillmar";

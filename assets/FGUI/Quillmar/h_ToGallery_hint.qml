@@ -8,10 +8,13 @@ CardDialog {
     showCancel: false
     showPrimary: false
 
+    // The clip is a portrait recording of the app; hidden until it plays.
     UiLoader {
         objectName: "zoom1"
         width: parent.width
-        height: width * 9 / 16
+        height: 640
+        checker: false
+        visible: false
     }
     UiText {
         width: parent.width

@@ -209,9 +209,8 @@ bool WindowInput::OnKey(QKeyEvent* event) {
     key.alt = mods.testFlag(Qt::AltModifier);
     key.repeat = event->isAutoRepeat();
     const bool used = InputFeed::PushKey(key);
-    if (used) {
-        event->accept();
-        if (activity_) activity_();
-    }
+    if (used) event->accept();
+    // An unused press is reported in the next frame, so the frame loop wakes for it too.
+    if (activity_) activity_();
     return used;
 }

@@ -58,8 +58,13 @@ public:
     void Update();
     // True while something of the UI moves on its own (a transition, an opening, a toast), so
     // an idle frame loop knows it must keep drawing.
-    bool busy() const { return !playing_.empty() || !openings_.empty() || toastVisible_; }
+    bool busy() const {
+        return !playing_.empty() || !openings_.empty() || toastVisible_ || playingVideos_ > 0;
+    }
 
+    // Video players count themselves while playing (they need every frame too).
+    void VideoStarted() { ++playingVideos_; }
+    void VideoStopped() { playingVideos_ = playingVideos_ > 0 ? playingVideos_ - 1 : 0; }
     // Transitions register while playing.
     void AddPlaying(UITransition* transition);
     void RemovePlaying(UITransition* transition);
@@ -93,6 +98,7 @@ private:
     float screenHeight_ = 1280;
     std::string toastText_;
     bool toastVisible_ = false;
+    int playingVideos_ = 0;
     double toastUntil_ = 0;
     StageLink* stage_ = nullptr;
 };

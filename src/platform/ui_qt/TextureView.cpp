@@ -86,7 +86,9 @@ QSGNode* TextureView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setTexture(window()->createTextureFromImage(image_));
         imageDirty_ = false;
     }
-    node->setFiltering(QSGTexture::Nearest);
+    // Skins keep crisp texels; a texture asking for smooth scaling (a clip's frames) gets it.
+    const bool smooth = texture_ && texture_->filterMode() == FilterMode::Bilinear;
+    node->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setRect(pictureRect());
     return node;
 }

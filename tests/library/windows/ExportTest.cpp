@@ -6,6 +6,9 @@
 #include "library/EditSkinNameLogic.h"
 #include "library/ExportSkinLogic.h"
 #include "library/ExportSkinNoMcLogic.h"
+#include "library/SaveToGalleryTipsLogic.h"
+#include "platform/ui/UILoader.h"
+#include "platform/ui/VideoPlayer.h"
 
 namespace {
 
@@ -182,6 +185,24 @@ TEST_F(ExportTest, MySkinsTheMarketShareAndTheHelpButtons) {
     Click(Config::EXPORT_CHARACTER, "btnShareSkin");
     EXPECT_FALSE(Shown(Config::EXPORT_CHARACTER));
     EXPECT_EQ(gallery->calls().back(), "share");
+}
+
+// The gallery help plays the clip "Video/v_6" in its picture area, shown once it plays; closing
+// stops it.
+TEST_F(ExportTest, TheGalleryHelpPlaysItsClipUntilItCloses) {
+    Open<ExportSkinLogic>(Config::EXPORT_CHARACTER);
+    Click(Config::EXPORT_CHARACTER, "hint1");
+    Settle();  // past 0.1 s of playing
+    auto* tips = LogicOf<SaveToGalleryTipsLogic>(Config::EXPORT_GALLERY_TIPS);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->mVideoPlayer, nullptr);
+    EXPECT_EQ(tips->mVideoPlayer->clip(), SaveToGalleryTipsLogic::TipsVideo);
+    EXPECT_TRUE(tips->mVideoPlayer->isPlaying());
+    ASSERT_NE(tips->ZoomLoader, nullptr);
+    EXPECT_TRUE(tips->ZoomLoader->visible());
+    EXPECT_EQ(tips->ZoomLoader->texture(), tips->mVideoPlayer->texture());
+    Click(Config::EXPORT_GALLERY_TIPS, "closeTips");
+    EXPECT_FALSE(tips->mVideoPlayer->isPlaying());
 }
 
 }  // namespace

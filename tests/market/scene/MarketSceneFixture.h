@@ -139,6 +139,8 @@ protected:
         Application::SetFolders((root / "data").string(), (root / "cache").string());
         PlayerPrefs::Open((root / "prefs").string());
         PlayerPrefs::DeleteAll();
+        // The tutorial of a first start has tests of its own: here it has been seen.
+        PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
         Debug::SetStderrEnabled(false);
         Config::ResetForTests();
         Config::GenderList.clear();

@@ -10,6 +10,7 @@
 #include "screens/ThreeDActivityLogic.h"
 #include "shell/EditorShortcuts.h"
 #include "shell/MainControlLogic.h"
+#include "shell/SplashScene.h"
 
 // How the market is entered and left, and the small windows around it.
 namespace {
@@ -73,14 +74,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 Config::OPEN_MODULE_PART_EDIT}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::to_string(info.index); });
 
-TEST_F(MarketSceneFlowTest, FromTheMenuMarkTheCloseButtonGoesToTheMenuOrWhileThereIsNoneToTheFlatEditor) {
-    Bootstrap();
-    Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
-    LoadMarket();
-    Click(PanelButton("btnClose"));
-    Frames(4);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, Config::SCENE_SKIN_EDIT);
-    EXPECT_EQ(TopName(), "");
+TEST_F(MarketSceneFlowTest, FromTheMenuMarkTheCloseButtonGoesToTheMenuOrWhereThereIsNoneToTheFlatEditor) {
+    for (const bool withMenu : {true, false}) {
+        SCOPED_TRACE(withMenu);
+        Runtime::Reset(clock);
+        if (withMenu) SplashScene::Register();
+        Bootstrap();
+        Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
+        LoadMarket();
+        Click(PanelButton("btnClose"));
+        Frames(4);
+        EXPECT_EQ(SceneManager::GetActiveScene().name,
+                  withMenu ? Config::SCENE_SPLASH : Config::SCENE_SKIN_EDIT);
+        if (!withMenu) {
+            EXPECT_EQ(TopName(), "");
+        }
+    }
 }
 
 TEST_F(MarketSceneFlowTest, TheRatingWindowOpensOnTheFifthEditorStartOnly) {

@@ -15,18 +15,21 @@
 
 #include "RenderTestWindow.h"
 #include "app/quillmar/QuillmarApp.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "desktop/ScenePreviewWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/web/WebClient.h"
+#include "screens/FlatEditorScreen.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MainControlLogic.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 
 namespace {
 
@@ -91,6 +94,21 @@ bool EditorScreenShown() {
            (root.layerContent(UILayer::MainPanel) || root.topWindow());
 }
 
+// The options of an editor run on fresh folders below `root`: the editor scene straight away, its
+// tutorial already seen (a first start would show it over the editor), and `more` after them.
+AppOptions EditorRun(const QString& root, std::vector<std::string> more = {}) {
+    const std::string data = (root + "/data").toStdString();
+    QDir().mkpath(QString::fromStdString(data));
+    PlayerPrefs::Open(data);
+    PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    std::vector<std::string> args = {"--data-dir",  data,
+                                     "--cache-dir", (root + "/cache").toStdString(),
+                                     "--scene",     Config::SCENE_SKIN_EDIT};
+    args.insert(args.end(), more.begin(), more.end());
+    return AppOptions::Parse(args);
+}
+
 ExceptionHandler* KeptExceptionHandler() {
     GameObject* object = GameObject::Find("ExceptionHandler");
     return object ? object->GetComponent<ExceptionHandler>() : nullptr;
@@ -105,8 +123,7 @@ TEST(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) 
     RenderTestApp();
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess";
     QDir(root).removeRecursively();
-    const AppOptions options = AppOptions::Parse(
-        {"--data-dir", (root + "/data").toStdString(), "--cache-dir", (root + "/cache").toStdString()});
+    const AppOptions options = EditorRun(root);
     ASSERT_TRUE(options.errors.empty());
     int exitCode = -1;
     std::string failed;
@@ -208,8 +225,7 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaints
     RenderTestApp();
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_click";
     QDir(root).removeRecursively();
-    const AppOptions options = AppOptions::Parse(
-        {"--data-dir", (root + "/data").toStdString(), "--cache-dir", (root + "/cache").toStdString()});
+    const AppOptions options = EditorRun(root);
     ASSERT_TRUE(options.errors.empty());
     auto skin = std::make_shared<Texture2D>(64, 64);
     for (int y = 0; y < 64; ++y)
@@ -280,9 +296,7 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
     RenderTestApp();
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_preview";
     QDir(root).removeRecursively();
-    const AppOptions options =
-        AppOptions::Parse({"--data-dir", (root + "/data").toStdString(), "--cache-dir",
-                           (root + "/cache").toStdString(), "--switch-mark", "100002"});
+    const AppOptions options = EditorRun(root, {"--switch-mark", "100002"});
     ASSERT_TRUE(options.errors.empty());
     auto topIs = [](const char* name) {
         const UIComponent* top = UIRoot::inst().topWindow();
@@ -321,6 +335,93 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
     EXPECT_EQ(failed, "") << "stuck at this step";
     EXPECT_TRUE(modalWhileOpen) << "the editor behind the preview must take no input";
     EXPECT_EQ(exitCode, 0);
+}
+
+// Without --scene the app starts on the pre-loading panel; a click skips its wait to the menu,
+// whose editor button opens the editor scene with the tutorial of a first start on top. Closing
+// the window ends the run with the tutorial marked as seen in the saved preferences.
+TEST(QuillmarAppInProcessTest, TheAppStartsOnThePreLoadingPanelThenTheMenuLeadsToTheEditor) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderTestApp();
+    const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_start";
+    QDir(root).removeRecursively();
+    const AppOptions options = AppOptions::Parse(
+        {"--data-dir", (root + "/data").toStdString(), "--cache-dir", (root + "/cache").toStdString()});
+    ASSERT_TRUE(options.errors.empty());
+    auto inScene = [](const char* name) { return SceneManager::GetActiveScene().name == name; };
+    auto topIs = [](const char* name) {
+        const UIComponent* top = UIRoot::inst().topWindow();
+        return top && top->name() == name;
+    };
+    int exitCode = -1;
+    std::string failed;
+    {
+        QuillmarApp app(options);
+        QQuickWindow* window = app.window();
+        Script script({
+            {"pre-loading panel shown",
+             [&] {
+                 return window->isExposed() && inScene("PreLoading") &&
+                        UIRoot::inst().layerContent(UILayer::MainPanel);
+             },
+             [&] { Click(window, QPointF(window->width() / 2.0, window->height() * 0.9)); }},
+            {"menu shown", [&] { return inScene(Config::SCENE_SPLASH) && PanelButton("btnEditor"); },
+             [&] { Click(window, CentreOf(PanelButton("btnEditor"))); }},
+            {"editor with the tutorial on top",
+             [&] { return inScene(Config::SCENE_SKIN_EDIT) && topIs(Config::GUIDE_SHOW); },
+             [&] { window->close(); }},
+        });
+        exitCode = app.Run();
+        failed = script.failed;
+    }
+    UIRoot::inst().RemoveChildren();
+    Config::SCENES_SWITCH_MARK = 0;
+    EXPECT_EQ(failed, "") << "stuck at this step";
+    EXPECT_EQ(exitCode, 0);
+    PlayerPrefs::Open((root + "/data").toStdString());
+    EXPECT_EQ(PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT), 1);
+}
+
+// The window's close button ends the run at once, and the skin being edited is written to the
+// editing file first, with the pixels painted since the last save.
+TEST(QuillmarAppInProcessTest, ClosingTheWindowSavesTheSkinBeingEdited) {
+    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    RenderTestApp();
+    const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_close";
+    QDir(root).removeRecursively();
+    const AppOptions options = EditorRun(root);
+    constexpr Color32 kMark{12, 200, 34, 255};
+    int exitCode = -1;
+    std::string failed;
+    std::string editingFile;
+    {
+        QuillmarApp app(options);
+        QQuickWindow* window = app.window();
+        auto flatSkin = []() -> std::shared_ptr<Texture2D> {
+            GameObject* go = GameObject::Find(Config::MAIN_ACTIVITY);
+            auto* control = go ? go->GetComponent<MainControlLogic>() : nullptr;
+            return control && control->flatScreen ? control->flatScreen->getPlaneEditTexture2D() : nullptr;
+        };
+        Script script({
+            {"flat editor shown", [&] { return window->isExposed() && EditorScreenShown() && flatSkin(); },
+             [&] {
+                 // A change not saved by any button yet.
+                 flatSkin()->SetPixel32(3, 60, kMark);
+                 flatSkin()->Apply();
+                 editingFile = Config::EDIT_SKIN_PATH();
+                 window->close();
+             }},
+        });
+        exitCode = app.Run();
+        failed = script.failed;
+    }
+    UIRoot::inst().RemoveChildren();
+    Config::SCENES_SWITCH_MARK = 0;
+    EXPECT_EQ(failed, "") << "stuck at this step";
+    EXPECT_EQ(exitCode, 0);
+    const PngDecodeResult saved = PngCodec::Load(editingFile);
+    ASSERT_TRUE(saved.texture) << saved.error;
+    EXPECT_EQ(saved.texture->GetPixel32(3, 60), kMark);
 }
 
 // Start-up hands the installation's certificate file to the web layer (only when one is named) and

@@ -117,7 +117,11 @@ TEST_F(QuillmarAppTest, TheWindowComesBackAtItsRememberedSize) {
 
 TEST_F(QuillmarAppTest, TheEditorSceneShowsTheSkinInTheMiddleOfTheWindow) {
     if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const AppRun run = RunApp(ScreenshotArgs(40));
+    // Straight into the editor, its first-start tutorial already seen.
+    PlayerPrefs::Open((root_ + "/data").toStdString());
+    PlayerPrefs::SetInt("isFirstOpen2", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const AppRun run = RunApp(ScreenshotArgs(40) + QStringList{"--scene", "SkinEdit"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngDecodeResult shot = PngCodec::Load(Shot());
     ASSERT_TRUE(shot.texture) << shot.error;

@@ -397,13 +397,9 @@ TEST_F(PartEditorWindowTest, MenuAndMarketAskOnlyForScenesTheBuildHasAndNeverEnd
         std::filesystem::remove(Config::EDIT_SKIN_PATH());
         Click(button);
         EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
-        // Without the menu scene the menu window opens over the screen.
-        const bool menu = std::string(button) == "btnMenu";
-        EXPECT_EQ(TopName(), menu ? Config::MENU : Config::THREE_D_PART_ACTIVITY) << button;
         EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
         EXPECT_EQ(quits, 0) << button;
-        if (menu) control->HideGComponent(control->getGComponentByName(Config::MENU).get());
-        EXPECT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << button;
+        EXPECT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << button << " stays without its scene";
     }
     // Once the build has the scene, the button asks for it (no frame runs, so none is loaded).
     for (const auto& [button, scene] : ways) {

@@ -282,8 +282,8 @@ TEST_P(EditorToolBarTest, MenuAndMarketWithoutTheirScenesSaveAndStayWithoutEndin
     handler->LogPath = root.string();
     handler->quit = [&quits] { ++quits; };
     const std::string screen = GetParam().window ? GetParam().window : "";
-    // Without its scene the menu button opens the menu window over the screen; the market button stays.
-    const std::pair<const char*, std::string> ways[] = {{"btnMenu", Config::MENU}, {"btnSkinMarket", screen}};
+    // Without their scenes both buttons stay on the screen.
+    const std::pair<const char*, std::string> ways[] = {{"btnMenu", screen}, {"btnSkinMarket", screen}};
     for (const auto& [button, top] : ways) {
         std::filesystem::remove(Config::EDIT_SKIN_PATH());
         CommonUtils::ResetFastClick();
@@ -294,8 +294,7 @@ TEST_P(EditorToolBarTest, MenuAndMarketWithoutTheirScenesSaveAndStayWithoutEndin
         EXPECT_FALSE(SceneManager::GetPendingScene().IsValid()) << button;
         EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
         EXPECT_EQ(quits, 0) << button;
-        if (auto menu = Window(Config::MENU)) control()->HideGComponent(menu.get());
-        EXPECT_EQ(TopName(), screen) << "the screen stays under the menu";
+        EXPECT_EQ(Window(Config::MENU), nullptr) << "the menu window belongs to the menu scene";
     }
 }
 

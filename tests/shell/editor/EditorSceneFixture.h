@@ -15,6 +15,7 @@
 #include "common/AndroidBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "guides/GuideControlLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
@@ -104,9 +105,21 @@ protected:
         SceneManager::LoadScene(Config::SCENE_SKIN_EDIT);
         Frames(4);
         Frame(0.3);  // past the window opening
+        if (dismissTutorial) DismissTutorial();
         Settle();
         DismissRating();
         return control();
+    }
+
+    // The first editor start of a fresh install shows the tutorial; the editor's tests begin once
+    // it is closed, as a user closes it (the tutorial has tests of its own).
+    bool dismissTutorial = true;
+    void DismissTutorial() {
+        MainControlLogic* c = control();
+        auto frame = c ? c->getGuideGComponent(Config::GUIDE_PAGE) : nullptr;
+        if (!frame) return;
+        if (auto* tutorial = frame->gameObject()->GetComponent<GuideControlLogic>()) tutorial->finish();
+        Frame();
     }
 
     // The fifth start of the editor scene asks for a rating; a test that loads the scene that often
