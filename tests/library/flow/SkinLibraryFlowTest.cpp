@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "../../shell/editor/EditorSceneFixture.h"
+#include "shell/Splash.h"
+#include "shell/SplashScene.h"
 #include "common/ConfigString.h"
 #include "common/LoggingAndroidSide.h"
 #include "common/MediaGallery.h"
@@ -106,12 +108,22 @@ protected:
         ASSERT_NE(button, nullptr) << window << "/" << name;
         Click(button);
     }
-    // The menu window, as the editors' menu button opens it while there is no menu scene, and
-    // one of its entries, which loads the editor scene again on its mark.
+    // The editors' menu button loads the menu scene; its menu window and one of the window's
+    // entries, which loads the editor scene again on its mark.
     void ThroughTheMenu(UIButton* menuButton, const char* entry) {
+        if (!SceneManager::HasScene(Config::SCENE_SPLASH)) SplashScene::Register();
         Click(menuButton);
+        Frames(4);
+        Frame(0.3);
+        ASSERT_EQ(SceneManager::GetActiveScene().name, Config::SCENE_SPLASH);
+        UIComponent* panel = UIRoot::inst().layerContent(UILayer::MainPanel);
+        ASSERT_NE(panel, nullptr);
+        Click(panel->GetButton(Splash::kMenu));
         ASSERT_EQ(TopName(), Config::MENU);
-        ClickIn(Config::MENU, entry);
+        GameObject* menuScene = GameObject::Find(Config::SPLASH);
+        auto menu = menuScene ? menuScene->GetComponent<Splash>()->getGComponentByName(Config::MENU) : nullptr;
+        ASSERT_NE(menu, nullptr);
+        Click(menu->GetButton(entry));
         Frames(4);
         Frame(0.3);
         Settle();
@@ -309,10 +321,12 @@ TEST_F(SkinLibraryFlowTest, TheSizeConversionOpensOnItsMarkAndSavesA128SkinToThe
     EXPECT_EQ(big->GetPixel32(21, 97), (Color32{12, 34, 56, 255}));
     EXPECT_EQ(files[0].filename().string().size(), 22u) << "a 100-ns count of 18 digits and .png";
 
+    // Closing the size conversion returns to the menu scene; its model goes with the editor scene.
+    ObjectRef<GameObject> sizeModel(control()->ChangeSizeModule);
     ClickIn(Config::CHANGE_SIZE, "btnClose");
-    EXPECT_EQ(TopName(), "");
-    EXPECT_FALSE(control()->ChangeSizeModule->activeSelf());
-    EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_SPLASH);
+    Frames(4);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, Config::SCENE_SPLASH);
+    EXPECT_EQ(sizeModel.get(), nullptr);
 }
 
 }  // namespace

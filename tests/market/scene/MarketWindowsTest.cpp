@@ -7,13 +7,16 @@
 #include "market/ConfirmDelSkinLogic.h"
 #include "market/EditSkinInfoLogic.h"
 #include "market/InputText.h"
+#include "market/SaveToGalleryTipsInMarketLogic.h"
 #include "market/SearchSkinLogic.h"
 #include "market/SkinDetailLogic.h"
 #include "market/UploadSkinLogic.h"
 #include "platform/permission/Permission.h"
 #include "platform/ui/UIComboBox.h"
+#include "platform/ui/UILoader.h"
 #include "platform/ui/UITextField.h"
 #include "platform/ui/UITextInput.h"
+#include "platform/ui/VideoPlayer.h"
 #include "screens/FlatEditorScreen.h"
 #include "screens/ThreeDActivityLogic.h"
 #include "screens/ThreeDPartsActivityLogic.h"
@@ -337,5 +340,26 @@ INSTANTIATE_TEST_SUITE_P(Editors, EditInEditorTest,
                          [](const ::testing::TestParamInfo<EditorCase>& info) {
                              return std::string(info.param.button);
                          });
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketWindowsTest, TheGalleryTipsPlayTheirClipAndStopOnClose) {
+    BootAndLoad();
+    ShowCategory("Adventure");
+    SkinDetailLogic* detail = Open(ShownIds()[0]);
+    Click(detail->btnDownload);
+    ASSERT_EQ(TopName(), Config::EDIT_CHARACTER_NO_MC);
+    Click(Button(Config::EDIT_CHARACTER_NO_MC, "hint"));
+    ASSERT_EQ(TopName(), Config::EXPORT_GALLERY_TIPS);
+    auto* tips = LogicOf<SaveToGalleryTipsInMarketLogic>(Config::EXPORT_GALLERY_TIPS);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return tips->ZoomLoader->visible() && tips->ZoomLoader->texture(); }));
+    EXPECT_TRUE(tips->mVideoPlayer->isPlaying());
+    Click(Button(Config::EXPORT_GALLERY_TIPS, "closeTips"));
+    EXPECT_FALSE(tips->mVideoPlayer->isPlaying());
+    EXPECT_EQ(TopName(), Config::EDIT_CHARACTER_NO_MC);
+}
 
 }  // namespace
