@@ -46,7 +46,7 @@ constexpr KeyPair kKeyPairs[] = {
     {Qt::Key_Space, KeyCode::Space},   {Qt::Key_Backspace, KeyCode::Backspace},
     {Qt::Key_Delete, KeyCode::Delete}, {Qt::Key_Up, KeyCode::Up},
     {Qt::Key_Down, KeyCode::Down},     {Qt::Key_Left, KeyCode::Left},
-    {Qt::Key_Right, KeyCode::Right},
+    {Qt::Key_Right, KeyCode::Right},   {Qt::Key_F5, KeyCode::F5},
 };
 
 }  // namespace

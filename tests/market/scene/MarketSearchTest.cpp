@@ -111,3 +111,34 @@ TEST_F(MarketSearchTest, AResultOpensTheDetailAndEscapeClosesTheDetailThenTheSea
 }
 
 }  // namespace
+
+namespace {
+
+class MarketRefreshKeyTest : public MarketSceneFixture {};
+
+TEST_F(MarketRefreshKeyTest, CtrlRAndF5ReloadTheListOnlyWhileNoWindowIsOverIt) {
+    BootAndLoad();
+    ShowCategory("Adventure");
+    struct Case {
+        KeyCode key;
+        bool ctrl;
+        bool reloads;
+    };
+    for (const Case& c :
+         {Case{KeyCode::R, true, true}, Case{KeyCode::F5, false, true}, Case{KeyCode::R, false, false}}) {
+        const int lists = ListAnswers();
+        KeyEvent key;
+        key.key = c.key;
+        key.ctrl = c.ctrl;
+        EXPECT_EQ(EditorShortcuts::HandleKey(key), c.reloads);
+        RunIdle();
+        EXPECT_EQ(ListAnswers(), lists + (c.reloads ? 1 : 0));
+        Frame(0.35);
+    }
+    Click(PanelButton("btnSearch"));
+    KeyEvent f5;
+    f5.key = KeyCode::F5;
+    EXPECT_FALSE(EditorShortcuts::HandleKey(f5));
+}
+
+}  // namespace
