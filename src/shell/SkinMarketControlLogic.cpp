@@ -211,12 +211,15 @@ void SkinMarketControlLogic::OnDestroy() {
 // --- Each frame ---
 
 void SkinMarketControlLogic::Update() {
-    const UIComponent* top = UIRoot::inst().topWindow();
-    const bool detailOnTop = top && top == getGComponentByName(Config::SKIN_DETAIL).get();
+    UIRoot& root = UIRoot::inst();
+    const UIComponent* detail = getGComponentByName(Config::SKIN_DETAIL).get();
+    const bool detailOnTop = detail && root.topWindow() == detail;
     setActive(DetailSteveModule, detailOnTop && Config::DETAIL_IS_STEVE_SKIN);
     setActive(DetailAlexModule, detailOnTop && !Config::DETAIL_IS_STEVE_SKIN);
-    // The detail window leaves its upper part open on the scene: the list must not show there.
-    if (marketPanel && marketPanel->visible() == detailOnTop) marketPanel->SetVisible(!detailOnTop);
+    // The detail window leaves its upper part open on the scene: the list must not show there, also
+    // while a dialog lies over the detail.
+    const bool detailShown = detail && root.GetChildIndex(detail) >= 0;
+    if (marketPanel && marketPanel->visible() == detailShown) marketPanel->SetVisible(!detailShown);
 }
 
 // --- Window registry ---

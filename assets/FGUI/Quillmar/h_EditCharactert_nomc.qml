@@ -1,6 +1,7 @@
 import QtQuick
 
-// Downloading a market skin without the game: the Pictures folder or My Skins, or share.
+// Downloading a market skin without the game: to the Pictures folder, into My Skins, or share; the
+// gallery has a help button.
 CardDialog {
     id: root
     title: "Download skin"
@@ -9,7 +10,22 @@ CardDialog {
     showPrimary: false
     UiTransition { objectName: "quit"; target: root; effect: "quit"; duration: Theme.quitSeconds }
 
-    DownloadRow { buttonName: "btnToAlbum"; hintName: "hint"; title: "To the Pictures folder"; iconName: "save" }
-    DownloadRow { buttonName: "btnToMySkin"; title: "To My Skins"; iconName: "star" }
-    DownloadRow { buttonName: "btnShareSkin"; title: "Share"; iconName: "share" }
+    ChoiceRow {
+        objectName: "btnToAlbum"
+        iconName: "gallery"
+        title: "To Pictures"
+        caption: "A PNG in Pictures/Quillmar"
+        HelpButton { objectName: "hint" }
+    }
+    ChoiceRow {
+        objectName: "btnToMySkin"
+        iconName: "folder"
+        title: "To My Skins"
+        caption: "Keep it under a name of yours"
+    }
+    ChoiceRow {
+        objectName: "btnShareSkin"
+        iconName: "share"
+        title: "Share the app"
+    }
 }

@@ -27,11 +27,16 @@ UiWindow {
             anchors.leftMargin: Theme.grid
             anchors.rightMargin: Theme.grid
             spacing: Theme.grid
-            IconButton { objectName: "btnClose"; iconName: "back" }
+            IconButton { id: closeButton; objectName: "btnClose"; iconName: "back" }
             UiInput {
                 objectName: "inputSearch"
                 Layout.fillWidth: true
                 placeholderText: "Search skins"
+                // Escape while typing closes the search, as the close button does.
+                Keys.onEscapePressed: event => {
+                    event.accepted = true
+                    closeButton.performClick()
+                }
             }
             IconButton { objectName: "btnOK"; iconName: "search" }
             IconButton { objectName: "btnShare"; iconName: "share" }

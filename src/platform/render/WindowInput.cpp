@@ -197,8 +197,12 @@ bool WindowInput::TextFieldHasFocus() const {
 }
 
 bool WindowInput::OnKey(QKeyEvent* event) {
-    // Typing belongs to the field being typed in.
-    if (TextFieldHasFocus()) return false;
+    // Typing belongs to the field being typed in; the frame loop still wakes, since the UI may act
+    // on it at once (Enter submits a search).
+    if (TextFieldHasFocus()) {
+        if (activity_) activity_();
+        return false;
+    }
     KeyEvent key;
     key.key = KeyFor(event->key());
     if (key.key == KeyCode::None) return false;

@@ -72,6 +72,17 @@ TEST_F(MarketDetailTest, TheDetailShowsTheSkinsTextsCountersAndModel) {
     const float yaw = model->transform()->localEulerAngles().y;
     Frames(10);
     EXPECT_NEAR(model->transform()->localEulerAngles().y, yaw - 10.0f, 0.01f);
+    // A dialog over the detail: the model hides (and stops), the list stays hidden under the detail.
+    Click(detail->btnDownload);
+    Frame();
+    EXPECT_EQ(TopName(), Config::EDIT_CHARACTER_NO_MC);
+    EXPECT_FALSE(model->gameObject()->activeSelf());
+    EXPECT_FALSE(c->marketPanel->visible());
+    EXPECT_FALSE(Config::MODULE_ROTATE_SELF);
+    Click(Button(Config::EDIT_CHARACTER_NO_MC, "btnClose"));
+    Frames(20);
+    EXPECT_TRUE(model->gameObject()->activeSelf());
+    Toggle(detail->btnRun);
     Click(detail->btnClose);
     EXPECT_FALSE(Config::MODULE_RUN_SELF || Config::MODULE_MOVE_SELF || Config::MODULE_ROTATE_SELF);
     EXPECT_EQ(TopName(), "");
