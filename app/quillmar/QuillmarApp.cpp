@@ -51,6 +51,7 @@
 #include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
+#include "shell/MarketScene.h"
 #include "shell/PreLoadingScene.h"
 #include "shell/SceneExit.h"
 #include "shell/SplashScene.h"
@@ -160,6 +161,7 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
     EditorSound::SetPlayer([] { ClickSound::instance().click(); });
     EditorScene::Register(TemplateFolders());
+    MarketScene::Register();
     SplashScene::Register();
     PreLoadingScene::Register();
     EditorShortcuts::Install();

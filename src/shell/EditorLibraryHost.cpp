@@ -5,6 +5,7 @@
 #include "common/AndroidBridge.h"
 #include "common/Config.h"
 #include "library/NewCharacterLogic.h"
+#include "market/UploadSkinLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/scene/Camera.h"
@@ -126,5 +127,5 @@ void EditorLibraryHost::hideOrShowMainActivity(bool isShow) {
 }
 
 bool EditorLibraryHost::openUploadWindow() {
-    return false;
+    return UploadSkinLogic::Open(control()) != nullptr;
 }

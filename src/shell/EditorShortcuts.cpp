@@ -25,6 +25,7 @@ constexpr Chord kChords[] = {
     {KeyCode::I, false, false, Command::Picker},     {KeyCode::L, false, false, Command::LayerSwitch},
     {KeyCode::Alpha1, false, false, Command::Size1}, {KeyCode::Alpha2, false, false, Command::Size2},
     {KeyCode::Alpha3, false, false, Command::Size3}, {KeyCode::Escape, false, false, Command::Close},
+    {KeyCode::R, true, false, Command::Refresh},     {KeyCode::F5, false, false, Command::Refresh},
 };
 
 // The buttons every editor screen shares (top bar, tool column, view column).
@@ -162,6 +163,7 @@ bool EditorShortcuts::HandleKey(const KeyEvent& key) {
     if (command == Command::None) return false;
     if (key.repeat && !Repeats(command)) return false;
     if (command == Command::Close) return CloseTopDialog();
+    if (command == Command::Refresh) return RefreshMarket();
 
     UIRoot& root = UIRoot::inst();
     // The colour selector is a dialog over the screen.
@@ -178,6 +180,13 @@ bool EditorShortcuts::HandleKey(const KeyEvent& key) {
     const std::string control = ControlFor(name, command, SelectedTool(*screen));
     if (control.empty()) return false;
     return Click(screen->GetButton(control));
+}
+
+bool EditorShortcuts::RefreshMarket() {
+    UIRoot& root = UIRoot::inst();
+    UIComponent* panel = root.layerContent(UILayer::MainPanel);
+    if (root.topWindow() || !shown(panel) || panel->name() != Config::SKIN_MARKET_ACTIVITY) return false;
+    return Click(panel->GetButton("btnRefresh"));
 }
 
 void EditorShortcuts::Install() {

@@ -1,6 +1,9 @@
 #include "shell/EditorWindowBehaviours.h"
 
+#include "guides/PublicAgreementWindowLogic.h"
 #include "library/LibraryWindows.h"
+#include "market/FeedbackLogic.h"
+#include "market/UploadSkinLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "screens/ModulePartsLogic.h"
 #include "screens/ModulePartsPlaneLogic.h"
@@ -33,7 +36,7 @@ constexpr BehaviourRow row(std::string_view name) {
     return {name, &attach<Logic>, &Logic::Contract};
 }
 
-// The windows' behaviours of the shell and the screens; the library's own windows (My Skins, new
+// The windows' behaviours of the shell, the screens, the market and the guides; the library's own windows (My Skins, new
 // character, export, size conversion) come from LibraryWindows; the other rows of the window table
 // join as their windows are built.
 constexpr BehaviourRow kBehaviours[] = {
@@ -45,6 +48,9 @@ constexpr BehaviourRow kBehaviours[] = {
     row<ModulePartsLogic>("ModulePartsLogic"),
     row<LoadingLogic>("LoadingLogic"),
     row<SettingLogic>("SettingLogic"),
+    row<UploadSkinLogic>("UploadSkinLogic"),
+    row<FeedbackLogic>("FeedbackLogic"),
+    row<PublicAgreementWindowLogic>("PublicAgreementWindowLogic"),
 };
 
 const BehaviourRow* find(std::string_view logicName) {

@@ -9,6 +9,9 @@
 #include "common/Config.h"
 #include "common/SettingsPrefs.h"
 #include "guides/GuideControlLogic.h"
+#include "guides/GuideWindows.h"
+#include "guides/ScoreWindowLogic.h"
+#include "market/InitAppInfoLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
@@ -169,8 +172,19 @@ void MainControlLogic::initPlaneEditor() {
     if (!flatScreen) return;
     flatScreen->open(startSkin());
     pointAtCurrentModel();
-    // TODO: the rating window on the fifth start, with its window.
+    // The rating window first: when the tutorial is due too, it lies over the rating.
+    showScoreWindowIfDue();
     GuideControlLogic::ShowIfDue(*this);
+}
+
+void MainControlLogic::showScoreWindowIfDue() {
+    if (scoreWindowAsked_ || PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) != 5)
+        return;
+    scoreWindowAsked_ = true;
+    auto window = GuideWindows::Create<ScoreWindowLogic>(Config::SCORE_WINDOW);
+    if (!window) return;
+    putGuideGComponent(Config::SCORE_WINDOW, window);
+    ShowGComponent(window);
 }
 
 void MainControlLogic::continueWithMark() {

@@ -50,4 +50,5 @@ enum class KeyCode {
     Down,
     Left,
     Right,
+    F5,
 };

@@ -46,7 +46,7 @@ constexpr KeyPair kKeyPairs[] = {
     {Qt::Key_Space, KeyCode::Space},   {Qt::Key_Backspace, KeyCode::Backspace},
     {Qt::Key_Delete, KeyCode::Delete}, {Qt::Key_Up, KeyCode::Up},
     {Qt::Key_Down, KeyCode::Down},     {Qt::Key_Left, KeyCode::Left},
-    {Qt::Key_Right, KeyCode::Right},
+    {Qt::Key_Right, KeyCode::Right},   {Qt::Key_F5, KeyCode::F5},
 };
 
 }  // namespace
@@ -197,8 +197,12 @@ bool WindowInput::TextFieldHasFocus() const {
 }
 
 bool WindowInput::OnKey(QKeyEvent* event) {
-    // Typing belongs to the field being typed in.
-    if (TextFieldHasFocus()) return false;
+    // Typing belongs to the field being typed in; the frame loop still wakes, since the UI may act
+    // on it at once (Enter submits a search).
+    if (TextFieldHasFocus()) {
+        if (activity_) activity_();
+        return false;
+    }
     KeyEvent key;
     key.key = KeyFor(event->key());
     if (key.key == KeyCode::None) return false;

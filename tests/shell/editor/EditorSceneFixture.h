@@ -107,6 +107,7 @@ protected:
         Frame(0.3);  // past the window opening
         if (dismissTutorial) DismissTutorial();
         Settle();
+        DismissRating();
         return control();
     }
 
@@ -119,6 +120,18 @@ protected:
         if (!frame) return;
         if (auto* tutorial = frame->gameObject()->GetComponent<GuideControlLogic>()) tutorial->finish();
         Frame();
+    }
+
+    // The fifth start of the editor scene asks for a rating; a test that loads the scene that often
+    // for something else closes the rating window as a user would.
+    void DismissRating() {
+        MainControlLogic* c = control();
+        auto rating = c ? c->getGuideGComponent(Config::SCORE_WINDOW) : nullptr;
+        if (!rating || TopName() != Config::SCORE_WINDOW) return;
+        CommonUtils::ResetFastClick();
+        rating->GetButton("btnClose")->FireClick();
+        Frame(0.35);
+        Settle();
     }
 
     // Loads "SkinEdit" for the tests of the 3D screen: when the scene opened on the flat editor,

@@ -330,7 +330,7 @@ TEST_F(EditorShortcutsTest, TheWindowHandsOnKeysWithTheirModifiersButNotWhileATe
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(window.get(), Qt::Key_3);
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    QTest::keyClick(window.get(), Qt::Key_F5);  // no key of ours
+    QTest::keyClick(window.get(), Qt::Key_F6);  // no key of ours
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].key, KeyCode::Z);
     EXPECT_TRUE(seen[0].ctrl);
@@ -377,6 +377,6 @@ INSTANTIATE_TEST_SUITE_P(
                       QtKeyCase{Qt::Key_Escape, KeyCode::Escape}, QtKeyCase{Qt::Key_Enter, KeyCode::Return},
                       QtKeyCase{Qt::Key_Return, KeyCode::Return}, QtKeyCase{Qt::Key_Delete, KeyCode::Delete},
                       QtKeyCase{Qt::Key_Up, KeyCode::Up}, QtKeyCase{Qt::Key_Right, KeyCode::Right},
-                      QtKeyCase{Qt::Key_F5, KeyCode::None}, QtKeyCase{Qt::Key_Exclam, KeyCode::None},
-                      QtKeyCase{Qt::Key_Control, KeyCode::None}));
+                      QtKeyCase{Qt::Key_F5, KeyCode::F5}, QtKeyCase{Qt::Key_F6, KeyCode::None},
+                      QtKeyCase{Qt::Key_Exclam, KeyCode::None}, QtKeyCase{Qt::Key_Control, KeyCode::None}));
 }  // namespace
