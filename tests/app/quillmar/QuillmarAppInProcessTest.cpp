@@ -97,11 +97,14 @@ bool EditorScreenShown() {
 }
 
 // The options of an editor run on fresh folders below `root`: the editor scene straight away, its
-// tutorial already seen (a first start would show it over the editor), and `more` after them.
+// tutorial already seen (a first start would show it over the editor), and `more` after them. The
+// preferences start empty, so no count of openings carries over from an earlier run of this process
+// (its fifth start would show the rating window over the editor).
 AppOptions EditorRun(const QString& root, std::vector<std::string> more = {}) {
     const std::string data = (root + "/data").toStdString();
     QDir().mkpath(QString::fromStdString(data));
     PlayerPrefs::Open(data);
+    PlayerPrefs::DeleteAll();
     PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
     EXPECT_TRUE(PlayerPrefs::Save());
     std::vector<std::string> args = {"--data-dir",  data,
