@@ -21,7 +21,7 @@
 #include "market/MarketRequests.h"
 #include "market/NetWorkUtil.h"
 #include "market/SkinListBean.h"
-#include "market/SkinStoreItemRenderer.h"
+#include "market/windows/SkinStoreItemRenderer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
