@@ -6,8 +6,8 @@
 
 #include "library/DataService.h"
 #include "library/LibraryWindowHost.h"
-#include "market/windows/MarketSceneHost.h"
 #include "market/NetWorkUtil.h"
+#include "market/windows/MarketSceneHost.h"
 #include "market/windows/SkinMarketBrowser.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/ui/UIContract.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "common/CommonUtils.h"
-#include "market/windows/MarketSceneHost.h"
 #include "market/SceneWindowHost.h"
+#include "market/windows/MarketSceneHost.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/SafeCall.h"
 #include "platform/ui/UIButton.h"
