@@ -78,6 +78,11 @@ std::string AppOptions::DefaultDataDir() {
     return (std::filesystem::path(Application::DefaultDataPath("Quillmar")) / "files").string();
 }
 
+void AppOptions::ResolveFolders() {
+    if (dataDir.empty()) dataDir = DefaultDataDir();
+    if (cacheDir.empty()) cacheDir = Application::DefaultCachePath("Quillmar");
+}
+
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
     AppOptions options;
     std::vector<std::string> rest;

@@ -25,9 +25,11 @@ struct AppOptions {
     // Problems in the settings file or values; printed, the defaults stay.
     std::vector<std::string> warnings;
 
+    // Fills in the platform's folders where no --data-dir or --cache-dir was given.
+    void ResolveFolders();
+
     static constexpr int kDefaultFrames = 30;
-    // The per-user data folder: a "files" folder inside the application's own folder, so that the
-    // error logs, written beside the data folder, stay inside the application's folder too.
+    // The per-user data folder: a "files" folder inside the application's own folder.
     static std::string DefaultDataDir();
     static constexpr const char* kSettingsFileName = AppSettings::DEFAULT_FILE_NAME;
 

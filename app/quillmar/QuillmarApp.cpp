@@ -10,15 +10,20 @@
 #include <cstdio>
 
 #include "app/quillmar/ClipRecorder.h"
+#include "app/quillmar/FailureWindow.h"
+#include "app/quillmar/QtCacheFolders.h"
+#include "app/quillmar/RunningInstance.h"
 #include "common/AndroidBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "common/DataFolderUpkeep.h"
 #include "common/SettingsPrefs.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
 #include "desktop/PhotoDropTarget.h"
 #include "desktop/StageToastSink.h"
 #include "engine/SkinToolsForScenes.h"
+#include "library/DataService.h"
 #include "platform/input/InputFeed.h"
 #include "platform/permission/Permission.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -59,7 +64,9 @@ void OpenWebAddress(const std::string& address) {
         Debug::LogWarning("Not opened, not a web address: " + address);
         return;
     }
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+    // The browser gets the user's own cache folders, not the ones the app points Qt at.
+    QtCacheFolders::WithUserEnvironment(
+        [&address] { QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode)); });
 }
 
 void QueueQuit() {
@@ -78,6 +85,9 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     Application::SetFolders(
         options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir,
         options.cacheDir.empty() ? Application::DefaultCachePath(kAppName) : options.cacheDir);
+    // The editing file left beside the data folder by earlier versions moves in; a killed save's
+    // temporary files go.
+    DataFolderUpkeep::Run();
     PlayerPrefs::Open();
     // The menu scene loads the stored settings into Config at each start; a start straight into
     // another scene (--scene) gets them here.
@@ -89,7 +99,12 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     // across scene loads; made after the reset, which would destroy it.
     GameObject* handler = GameObject::Create("ExceptionHandler");
     Object::DontDestroyOnLoad(handler);
-    handler->AddComponent<ExceptionHandler>();
+    ExceptionHandler* errorLog = handler->AddComponent<ExceptionHandler>();
+    // It saves the work in hand and ends the app; the app then says why and exits with 1.
+    errorLog->quit = [this, errorLog] {
+        Fail(errorLog->quitReason());
+        Application::Quit();
+    };
     if (!options.settings.caFile.empty()) WebClient::SetExtraCaFile(options.settings.caFile);
     // The scene preview's file shows the skin flattened by the painting engine.
     CommonUtils::SetSceneComposer(&SkinToolsForScenes::ComposeForScenes);
@@ -128,6 +143,8 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     // A PNG file dropped on the window is imported as a picked one.
     drops_ = std::make_unique<PhotoDropTarget>(window_.get());
     drops_->SetAfterDrop([this] { loop_->Wake(); });
+    instance_ =
+        std::make_unique<RunningInstance>(Application::persistentDataPath(), [this] { BringForward(); });
 
     Application::SetQuitHandler(QueueQuit);
     Application::SetOpenUrlHandler(OpenWebAddress);
@@ -143,6 +160,7 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
 
 QuillmarApp::~QuillmarApp() {
     recorder_.reset();
+    instance_.reset();
     EditorShortcuts::Uninstall();
     Runtime::SetInputHook(nullptr);
     EditorSound::SetPlayer(nullptr);
@@ -181,6 +199,36 @@ void QuillmarApp::RememberWindowSize() {
     if (!window_) return;
     PlayerPrefs::SetInt(kWidthKey, window_->width());
     PlayerPrefs::SetInt(kHeightKey, window_->height());
+}
+
+void QuillmarApp::Fail(const std::string& message) {
+    if (!failure_.empty()) return;
+    failure_ = message.empty() ? std::string("an error ended the application") : message;
+    std::fprintf(stderr, "quillmar: %s\n", failure_.c_str());
+}
+
+bool QuillmarApp::OpenDatabase() {
+    try {
+        DataService database(DataService::DATABASE_NAME);
+        database.CreateDB();
+        return true;
+    } catch (const std::exception& e) {
+        const std::string message = "the local database " + Application::persistentDataPath() + "/" +
+                                    DataService::DATABASE_NAME + " could not be opened: " + e.what();
+        // Its log file as any error; the start stops also when no log file can be written.
+        Debug::LogError(message);
+        Fail(message);
+        return false;
+    }
+}
+
+void QuillmarApp::BringForward() {
+    if (!window_) return;
+    Debug::Log("Started again on this data folder: the window comes forward");
+    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
 }
 
 bool QuillmarApp::StartScene() {
@@ -228,18 +276,27 @@ bool QuillmarApp::StartRecording() {
 }
 
 int QuillmarApp::Run() {
-    if (!StartScene()) return 2;
-    window_->show();
-    if (!options_.record.empty() && !StartRecording()) return 2;
-    if (!options_.screenshot.empty()) {
-        loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });
+    int code = 0;
+    if (OpenDatabase()) {
+        if (!StartScene()) return 2;
+        window_->show();
+        if (!options_.record.empty() && !StartRecording()) return 2;
+        if (!options_.screenshot.empty()) {
+            loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });
+        }
+        loop_->Wake();
+        code = QGuiApplication::exec();
+        loop_->Stop();
+        RememberWindowSize();
+        SceneExit::SaveCurrentWork();
     }
-    loop_->Wake();
-    const int code = QGuiApplication::exec();
-    loop_->Stop();
-    RememberWindowSize();
-    SceneExit::SaveCurrentWork();
     Runtime::Shutdown();
     if (!PlayerPrefs::Save()) Debug::LogError("The preferences could not be saved at exit");
+    if (!failure_.empty()) {
+        window_->hide();
+        // A scripted run (a screenshot) has nobody to read a window.
+        if (options_.screenshot.empty()) FailureWindow::Show(failure_);
+        return 1;
+    }
     return exitCode_ != 0 ? exitCode_ : code;
 }

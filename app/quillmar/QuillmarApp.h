@@ -12,6 +12,7 @@
 class ClipRecorder;
 class DesktopAndroidSide;
 class FrameLoop;
+class RunningInstance;
 class GalleryPicker;
 class PhotoDropTarget;
 class SceneUnderlay;
@@ -35,8 +36,12 @@ public:
     explicit QuillmarApp(const AppOptions& options);
     ~QuillmarApp();
 
-    // Runs until the window closes or the app quits; the exit code.
+    // Runs until the window closes or the app quits; the exit code. A run that an error ended (the
+    // database cannot be opened, say) says so on stderr when it is known and in a message window at
+    // the end, and gives 1.
     int Run();
+    // Why the run failed; empty while it has not.
+    const std::string& failure() const { return failure_; }
 
     QQuickWindow* window() const { return window_.get(); }
 
@@ -48,6 +53,11 @@ public:
 
 private:
     bool StartScene();
+    // Opens the local database once before any scene does, so that a database that cannot be
+    // opened stops the start with a clear message instead of a scene without one.
+    bool OpenDatabase();
+    void Fail(const std::string& message);
+    void BringForward();
     void RunFrame();
     bool Busy() const;
     void RestoreWindowSize();
@@ -57,6 +67,7 @@ private:
 
     const AppOptions& options_;
     int exitCode_ = 0;
+    std::string failure_;
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<UiStage> stage_;
@@ -64,6 +75,7 @@ private:
     std::unique_ptr<GalleryPicker> picker_;
     std::unique_ptr<PhotoDropTarget> drops_;
     std::shared_ptr<DesktopAndroidSide> side_;
+    std::unique_ptr<RunningInstance> instance_;
     SceneUnderlay* underlay_ = nullptr;  // children of the window
     FrameLoop* loop_ = nullptr;
     WindowInput* input_ = nullptr;

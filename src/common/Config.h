@@ -305,15 +305,19 @@ public:
     static std::string SKIN_DIR_PATH();
     static std::string SKIN_MALE_PATH();
     static std::string SKIN_FEMALE_PATH();
-    // The data folder followed directly by "Editing.png", with no separator: stored editing files
-    // live under this name beside the data folder, so it must not change.
+    // "Editing.png" inside the data folder.
     static std::string EDIT_SKIN_PATH();
+    // Where earlier versions kept the editing file: the data folder's path with "Editing.png" joined
+    // to it without a separator, beside the folder. Read once at start and moved inside.
+    static std::string LEGACY_EDIT_SKIN_PATH();
     // Application::temporaryCachePath() + "/McSkinCache".
     static std::string CACHE_IMG_DIR();
     QUILLMAR_CONFIG_GAME_FOLDERS(QUILLMAR_CONFIG_DECLARE)
     static std::string PE_MC_SKIN_PATH();
     static std::string PE_MC_SKIN_NEW_PATH();
     static constexpr const char* EDIT_SKIN_FILE_NAME = "Editing.png";
+    // The error logs' folder inside the data folder.
+    static constexpr const char* LOG_FOLDER_NAME = "logs";
     static constexpr const char* GAME_SKIN_FILE_NAME = "custom.png";
     QUILLMAR_CONFIG_GALLERY(QUILLMAR_CONFIG_DECLARE)
     // The application's product name: the gallery album is named after it.

@@ -51,7 +51,8 @@ SkinPictureFile::Result SkinPictureFile::LoadSkin(const std::string& path) {
         result.outcome = Outcome::WrongSize;
         return result;
     }
-    PngDecodeResult decoded = PngCodec::Load(path);
+    // The decoder judges the file again with the skin limits before it allocates any pixels.
+    PngDecodeResult decoded = PngCodec::Load(path, PngLimits::Skin());
     if (!decoded.ok()) {
         result.error = decoded.error;
         return result;

@@ -9,9 +9,9 @@
 #include "platform/texture/Texture2D.h"
 
 // Skin pictures from files the user chose (the gallery, the game's skin, a dropped file) and the
-// files of My Skins: the size is judged on the PNG header, so a picture that is no 64 x 64 or
-// 128 x 128 skin is refused before any of it is decoded; only a skin-sized picture is decoded
-// whole (by PngCodec, with its own limits).
+// files of My Skins: the size is judged on the PNG header (the first 24 bytes, whatever the file's
+// size), so a picture that is no 64 x 64 or 128 x 128 skin is refused before any more of it is read;
+// only a skin-sized picture is decoded, by PngCodec with the skin limits.
 class SkinPictureFile {
 public:
     SkinPictureFile() = delete;

@@ -27,7 +27,7 @@ TEST(SkinNameRulesTest, EachRuleRefusesWhatCannotBeAPortableFileName) {
         // empty
         {"", Verdict::Empty},
         {" \t\r\n ", Verdict::Empty},
-        // path separators, the spec's own rule
+        // path separators
         {"a/b", Verdict::Illegal},
         {"a\\b", Verdict::Illegal},
         // characters no desktop file system takes

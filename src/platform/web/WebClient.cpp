@@ -59,8 +59,9 @@ std::shared_ptr<const std::string> buildCaBundle(const std::string& extraPath) {
 }
 
 // Pictures arrive as readable 32-bit RGBA textures whatever the PNG's colour type.
-std::shared_ptr<Texture2D> decodePicture(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    PngDecodeResult decoded = PngCodec::Decode(bytes);
+std::shared_ptr<Texture2D> decodePicture(const std::vector<std::uint8_t>& bytes, const PngLimits& limits,
+                                         std::string& error) {
+    PngDecodeResult decoded = PngCodec::Decode(bytes, limits);
     if (!decoded.ok()) {
         error = decoded.error;
         return nullptr;
@@ -204,7 +205,7 @@ struct WebClient::Impl {
         }
         if (r.kind() != WebRequest::Kind::GetTexture) return r.Finish(WebRequestResult::Success, status, {});
         std::string decodeError;
-        r.texture_ = decodePicture(r.downloadedBytes(), decodeError);
+        r.texture_ = decodePicture(r.downloadedBytes(), r.pictureLimits(), decodeError);
         if (!r.texture_) {
             return r.Finish(WebRequestResult::DataProcessingError, status,
                             "Not a PNG picture: " + decodeError);

@@ -53,6 +53,11 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
     return request;
 }
 
+void WebRequest::setPictureLimits(PngLimits limits) {
+    if (maxBodyBytes_ == 0 || maxBodyBytes_ > limits.maxFileBytes) maxBodyBytes_ = limits.maxFileBytes;
+    pictureLimits_ = std::move(limits);
+}
+
 std::string WebRequest::EscapePath(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

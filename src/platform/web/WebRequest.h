@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/texture/PngLimits.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/web/MultipartFormSection.h"
 
@@ -59,6 +60,12 @@ public:
     void setMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
     std::size_t maxBodyBytes() const { return maxBodyBytes_; }
 
+    // What the picture of a GetTexture request may be (PngLimits::Skin() for a skin picture); the
+    // general limits until set. The header is judged before any pixel memory is allocated, and a
+    // body cap above the limits' file size comes down to it.
+    void setPictureLimits(PngLimits limits);
+    const PngLimits& pictureLimits() const { return pictureLimits_; }
+
     bool isDone() const { return result_ != WebRequestResult::InProgress; }
     WebRequestResult result() const { return result_; }
     // The HTTP status; 0 when no HTTP answer came (and for file URLs).
@@ -84,6 +91,7 @@ private:
     std::vector<std::pair<std::string, std::string>> headers_;
     std::chrono::milliseconds timeout_{0};
     std::size_t maxBodyBytes_ = 0;
+    PngLimits pictureLimits_;
     bool sent_ = false;
 
     WebRequestResult result_ = WebRequestResult::InProgress;

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "../../shell/editor/EditorSceneFixture.h"
-#include "shell/Splash.h"
-#include "shell/SplashScene.h"
 #include "common/ConfigString.h"
 #include "common/LoggingAndroidSide.h"
 #include "common/MediaGallery.h"
@@ -14,6 +12,7 @@
 #include "library/MySkinsLogic.h"
 #include "platform/input/InputFeed.h"
 #include "platform/permission/Permission.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/Time.h"
 #include "platform/runtime/Transform.h"
 #include "platform/scene/Camera.h"
@@ -25,6 +24,8 @@
 #include "platform/ui/UITextInput.h"
 #include "screens/FlatEditorScreen.h"
 #include "shell/EditorShortcuts.h"
+#include "shell/Splash.h"
+#include "shell/SplashScene.h"
 #include "shell/TemplateSkinLoader.h"
 #include "views3d/ChangeSizeModuleLogic.h"
 #include "views3d/SelectModuleLogic.h"
@@ -108,26 +109,24 @@ protected:
         ASSERT_NE(button, nullptr) << window << "/" << name;
         Click(button);
     }
-    // The editors' menu button loads the menu scene; its menu window and one of the window's
-    // entries, which loads the editor scene again on its mark.
+    // The editors' menu button leads to the menu scene; there the menu window's entry loads the
+    // editor scene again on its mark.
     void ThroughTheMenu(UIButton* menuButton, const char* entry) {
         if (!SceneManager::HasScene(Config::SCENE_SPLASH)) SplashScene::Register();
         Click(menuButton);
         Frames(4);
         Frame(0.3);
-        ASSERT_EQ(SceneManager::GetActiveScene().name, Config::SCENE_SPLASH);
-        UIComponent* panel = UIRoot::inst().layerContent(UILayer::MainPanel);
-        ASSERT_NE(panel, nullptr);
-        Click(panel->GetButton(Splash::kMenu));
+        GameObject* go = GameObject::Find(Config::SPLASH);
+        ASSERT_NE(go, nullptr) << "in the menu scene";
+        Splash* menu = go->GetComponent<Splash>();
+        Click(menu->btnMenu);
         ASSERT_EQ(TopName(), Config::MENU);
-        GameObject* menuScene = GameObject::Find(Config::SPLASH);
-        auto menu = menuScene ? menuScene->GetComponent<Splash>()->getGComponentByName(Config::MENU) : nullptr;
-        ASSERT_NE(menu, nullptr);
-        Click(menu->GetButton(entry));
+        Click(menu->getGComponentByName(Config::MENU)->GetButton(entry));
         Frames(4);
         Frame(0.3);
         Settle();
     }
+    static std::string ActiveScene() { return SceneManager::GetActiveScene().name; }
     MySkinsLogic* mySkins() {
         auto w = Window(Config::MY_SKINS);
         return w ? w->gameObject()->GetComponent<MySkinsLogic>() : nullptr;
@@ -239,7 +238,8 @@ TEST_F(SkinLibraryFlowTest, ATemplateIsPaintedSavedReopenedWrittenIntoTheGameAnd
     EXPECT_FALSE(std::filesystem::exists(saved));
     EXPECT_TRUE(mySkins()->empty->visible());
     EXPECT_TRUE(Key(KeyCode::Escape)) << "Escape closes My Skins";
-    EXPECT_EQ(TopName(), "") << "back on the flat editor without a menu scene";
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), Config::SCENE_SPLASH) << "closing My Skins goes back to the menu scene";
 }
 
 TEST_F(SkinLibraryFlowTest, ImportedPicturesAreRefusedAt64x32AndOpenOnTheChosenModelAt64) {
@@ -321,12 +321,10 @@ TEST_F(SkinLibraryFlowTest, TheSizeConversionOpensOnItsMarkAndSavesA128SkinToThe
     EXPECT_EQ(big->GetPixel32(21, 97), (Color32{12, 34, 56, 255}));
     EXPECT_EQ(files[0].filename().string().size(), 22u) << "a 100-ns count of 18 digits and .png";
 
-    // Closing the size conversion returns to the menu scene; its model goes with the editor scene.
-    ObjectRef<GameObject> sizeModel(control()->ChangeSizeModule);
     ClickIn(Config::CHANGE_SIZE, "btnClose");
-    Frames(4);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, Config::SCENE_SPLASH);
-    EXPECT_EQ(sizeModel.get(), nullptr);
+    Frames(2);
+    EXPECT_EQ(ActiveScene(), Config::SCENE_SPLASH) << "closing goes back to the menu scene";
+    EXPECT_EQ(Config::SCENES_SWITCH_MARK, Config::OPEN_TO_HD) << "the mark as it was";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIContract.h"
 #include "platform/ui/UILoader.h"
-#include "platform/ui_qt/WelcomeLogic.h"
+#include "support/WelcomeLogic.h"
 
 namespace {
 

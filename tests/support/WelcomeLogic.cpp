@@ -1,4 +1,4 @@
-#include "platform/ui_qt/WelcomeLogic.h"
+#include "support/WelcomeLogic.h"
 
 #include <array>
 

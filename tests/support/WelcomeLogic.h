@@ -10,7 +10,8 @@
 class Texture2D;
 class UIComponent;
 
-// The behaviour of the placeholder start window "h_Welcome": the model choice switches the
+// The behaviour of the sample window "h_Welcome" of the tests and benchmarks (a window with
+// most kinds of control, compiled in with quillmar_test_ui_window): the model choice switches the
 // sample face, the sound chip switches the click sounds, and every way on (start, my skins,
 // market, menu, share, settings) goes to `onAction` with the control's name, or shows a toast
 // while nothing handles it.

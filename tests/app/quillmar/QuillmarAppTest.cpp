@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "RenderTestWindow.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
+#include "support/QtRenderTestEnvironment.h"
 
 namespace {
 
@@ -84,14 +84,14 @@ TEST_F(QuillmarAppTest, MistakesOnTheCommandLineStopWithACode) {
 }
 
 TEST_F(QuillmarAppTest, AnUnknownSceneStopsWithACode) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     const AppRun run = RunApp(Folders() + QStringList{"--scene", "Nowhere"});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("Nowhere"), std::string::npos) << run.err;
 }
 
 TEST_F(QuillmarAppTest, TheScreenshotIsAPngOfTheWindowAndThePreferencesAreSaved) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     const AppRun run = RunApp(ScreenshotArgs());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngDecodeResult shot = PngCodec::Load(Shot());
@@ -102,7 +102,7 @@ TEST_F(QuillmarAppTest, TheScreenshotIsAPngOfTheWindowAndThePreferencesAreSaved)
 }
 
 TEST_F(QuillmarAppTest, TheWindowComesBackAtItsRememberedSize) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     PlayerPrefs::Open((root_ + "/data").toStdString());
     PlayerPrefs::SetInt("quillmar.window.width", 360);
     PlayerPrefs::SetInt("quillmar.window.height", 640);
@@ -116,7 +116,7 @@ TEST_F(QuillmarAppTest, TheWindowComesBackAtItsRememberedSize) {
 }
 
 TEST_F(QuillmarAppTest, TheEditorSceneShowsTheSkinInTheMiddleOfTheWindow) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     // Straight into the editor, its first-start tutorial already seen.
     PlayerPrefs::Open((root_ + "/data").toStdString());
     PlayerPrefs::SetInt("isFirstOpen2", 1);

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// The placeholder start screen shown until the editor scenes exist: name, a sample face,
+// The sample window of the tests and benchmarks, laid out as a start screen: name, a sample face,
 // the model choice (a radio group), a tool strip, toggles and the ways on.
 UiWindow {
     id: root

@@ -7,13 +7,14 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "RenderTestWindow.h"
 #include "app/quillmar/QuillmarApp.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
@@ -30,6 +31,7 @@
 #include "screens/FlatEditorScreen.h"
 #include "shell/ExceptionHandler.h"
 #include "shell/MainControlLogic.h"
+#include "support/QtRenderTestEnvironment.h"
 
 namespace {
 
@@ -119,8 +121,8 @@ ExceptionHandler* KeptExceptionHandler() {
 // made at start-up is still registered after the scene load, and closing the window ends the run
 // cleanly with the preferences written.
 TEST(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRun(root);
@@ -221,8 +223,8 @@ std::optional<QPointF> BlueCellCentre(QQuickWindow* window) {
 // tool (the press stays with the UI), a press held on the flat grid paints the cell under it with
 // the current colour, which shows in the window, and closing the window ends the run cleanly.
 TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaintsTheCell) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_click";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRun(root);
@@ -292,8 +294,8 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndAPressOnTheGridPaints
 // written picture; while it is open the editor behind takes no input; closing it brings the 3D
 // editor back on the same skin.
 TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_preview";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRun(root, {"--switch-mark", "100002"});
@@ -341,8 +343,8 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
 // whose editor button opens the editor scene with the tutorial of a first start on top. Closing
 // the window ends the run with the tutorial marked as seen in the saved preferences.
 TEST(QuillmarAppInProcessTest, TheAppStartsOnThePreLoadingPanelThenTheMenuLeadsToTheEditor) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_start";
     QDir(root).removeRecursively();
     const AppOptions options = AppOptions::Parse(
@@ -385,8 +387,8 @@ TEST(QuillmarAppInProcessTest, TheAppStartsOnThePreLoadingPanelThenTheMenuLeadsT
 // The window's close button ends the run at once, and the skin being edited is written to the
 // editing file first, with the pixels painted since the last save.
 TEST(QuillmarAppInProcessTest, ClosingTheWindowSavesTheSkinBeingEdited) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_close";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRun(root);
@@ -427,9 +429,13 @@ TEST(QuillmarAppInProcessTest, ClosingTheWindowSavesTheSkinBeingEdited) {
 // Start-up hands the installation's certificate file to the web layer (only when one is named) and
 // the scene preview's composer to the shared utilities.
 TEST(QuillmarAppInProcessTest, StartUpHandsOverTheCertificateFileAndTheSceneComposer) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    RenderTestApp();
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    QtRenderTestEnvironment::App("quillmar_app_tests");
     const std::string root = std::string(QUILLMAR_TEST_TMP) + "/startup";
+    // A named certificate file must exist and hold a certificate, or it is refused at start.
+    std::filesystem::create_directories(root);
+    std::ofstream(root + "/market-ca.pem")
+        << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
     struct Case {
         std::vector<std::string> extra;
         std::string caFile;
