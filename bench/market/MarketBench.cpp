@@ -21,7 +21,7 @@
 #include "market/MarketRequests.h"
 #include "market/NetWorkUtil.h"
 #include "market/SkinListBean.h"
-#include "market/SkinStoreItemRenderer.h"
+#include "market/windows/SkinStoreItemRenderer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
@@ -140,7 +140,11 @@ struct LongList {
         PlayerPrefs::Open((folder / "prefs").string());
         clock = std::make_shared<FakeClock>(1.0);
         Runtime::Reset(clock);
-        service = std::make_unique<Service>(folder);
+        // Kept by a static of its own: the world is never destroyed, the service's process must end
+        // with the program.
+        static std::unique_ptr<Service> kept;
+        kept = std::make_unique<Service>(folder);
+        service = kept.get();
         window = std::make_unique<QQuickWindow>();
         window->resize(450, 800);
         stage = std::make_unique<UiStage>(window.get(), engine.get());
@@ -185,7 +189,7 @@ struct LongList {
     std::unique_ptr<QQmlEngine> engine;
     fs::path folder;
     std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<Service> service;
+    Service* service = nullptr;
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<UiStage> stage;
     SkinMarketBrowser* browser = nullptr;

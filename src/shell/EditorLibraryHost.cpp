@@ -5,7 +5,7 @@
 #include "common/AndroidBridge.h"
 #include "common/Config.h"
 #include "library/NewCharacterLogic.h"
-#include "market/UploadSkinLogic.h"
+#include "market/windows/UploadSkinLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
 #include "platform/scene/Camera.h"

@@ -2,8 +2,8 @@
 
 #include "guides/PublicAgreementWindowLogic.h"
 #include "library/LibraryWindows.h"
-#include "market/FeedbackLogic.h"
-#include "market/UploadSkinLogic.h"
+#include "market/windows/FeedbackLogic.h"
+#include "market/windows/UploadSkinLogic.h"
 #include "platform/runtime/GameObject.h"
 #include "screens/ModulePartsLogic.h"
 #include "screens/ModulePartsPlaneLogic.h"

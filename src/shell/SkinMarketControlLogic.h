@@ -6,9 +6,9 @@
 
 #include "library/DataService.h"
 #include "library/LibraryWindowHost.h"
-#include "market/MarketSceneHost.h"
 #include "market/NetWorkUtil.h"
-#include "market/SkinMarketBrowser.h"
+#include "market/windows/MarketSceneHost.h"
+#include "market/windows/SkinMarketBrowser.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/ui/UIContract.h"
 #include "shell/LoadingLogic.h"

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "../../shell/editor/EditorSceneFixture.h"
-#include "shell/Splash.h"
-#include "shell/SplashScene.h"
 #include "common/ConfigString.h"
 #include "common/LoggingAndroidSide.h"
 #include "common/MediaGallery.h"
@@ -323,8 +321,6 @@ TEST_F(SkinLibraryFlowTest, TheSizeConversionOpensOnItsMarkAndSavesA128SkinToThe
     EXPECT_EQ(big->GetPixel32(21, 97), (Color32{12, 34, 56, 255}));
     EXPECT_EQ(files[0].filename().string().size(), 22u) << "a 100-ns count of 18 digits and .png";
 
-    // Closing the size conversion returns to the menu scene; its model goes with the editor scene.
-    ObjectRef<GameObject> sizeModel(control()->ChangeSizeModule);
     ClickIn(Config::CHANGE_SIZE, "btnClose");
     Frames(2);
     EXPECT_EQ(ActiveScene(), Config::SCENE_SPLASH) << "closing goes back to the menu scene";

@@ -3,7 +3,7 @@
 #include "MarketSceneFixture.h"
 #include "common/MarketPrefs.h"
 #include "library/DataService.h"
-#include "market/SkinDetailLogic.h"
+#include "market/windows/SkinDetailLogic.h"
 #include "platform/ui/UITextField.h"
 #include "views3d/DetailModuleLogic.h"
 

@@ -1,6 +1,6 @@
 #include "MarketSceneFixture.h"
 #include "common/ConfigString.h"
-#include "market/FeedbackLogic.h"
+#include "market/windows/FeedbackLogic.h"
 #include "platform/ui/UITextInput.h"
 #include "shell/MainControlLogic.h"
 

@@ -3,7 +3,7 @@
 
 #include "../../platform/web/LocalServer.h"
 #include "MarketSceneFixture.h"
-#include "market/SkinDetailLogic.h"
+#include "market/windows/SkinDetailLogic.h"
 #include "platform/ui/UIController.h"
 #include "platform/ui/UITextField.h"
 
