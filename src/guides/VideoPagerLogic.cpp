@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "guides/GuideWindows.h"
-#include "platform/runtime/GameObject.h"
+#include "platform/ui/LoopingClip.h"
 #include "platform/ui/SwipeGesture.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIController.h"
@@ -31,13 +31,7 @@ UIContract VideoPagerLogic::PagerContract(const char* window, std::vector<UICont
 
 void VideoPagerLogic::Awake() {
     // The player lives on the window's own object, so it goes with the window.
-    mVideoPlayer = gameObject()->AddComponent<VideoPlayer>();
-    RegisterInvokable(kShowPicture, [this] { setVideoToFgui(); });
-    mVideoPlayer->prepareCompleted.Add([this] {
-        if (!mVideoPlayer) return;
-        mVideoPlayer->Play();
-        Invoke(kShowPicture, kShowDelay);
-    });
+    mVideoPlayer = LoopingClip::Attach(*this, kShowPicture, [this] { setVideoToFgui(); });
 }
 
 void VideoPagerLogic::OnDestroy() {
@@ -80,25 +74,12 @@ void VideoPagerLogic::PlawVideo(const std::string& clip) {
         if (!tvPage) return;
         tvPage->SetText(pageLabel());
     }
-    if (mVideoPlayer->texture()) mVideoPlayer->ReleaseTexture();
-    mVideoPlayer->SetClip(clip);
-    mVideoPlayer->playOnAwake = false;
-    mVideoPlayer->waitForFirstFrame = true;
-    mVideoPlayer->isLooping = true;
-    mVideoPlayer->skipOnDrop = true;
-    mVideoPlayer->Prepare();
-    if (ZoomLoader) ZoomLoader->SetVisible(false);
-    // Otherwise the player's prepareCompleted plays it and shows the picture (Awake).
-    if (mVideoPlayer->isPrepared()) {
-        mVideoPlayer->Play();
-        Invoke(kShowPicture, kShowDelay);
-    }
+    LoopingClip::Start(*this, kShowPicture, *mVideoPlayer, ZoomLoader, clip);
 }
 
 void VideoPagerLogic::setVideoToFgui() {
     if (!GuideWindows::Showing(window.get()) || !mVideoPlayer || !ZoomLoader) return;
-    ZoomLoader->SetVisible(true);
-    ZoomLoader->SetTexture(mVideoPlayer->texture());
+    LoopingClip::Reveal(*mVideoPlayer, *ZoomLoader);
 }
 
 void VideoPagerLogic::StopVideo() {

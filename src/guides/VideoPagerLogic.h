@@ -25,8 +25,6 @@ public:
     static constexpr const char* kPictureArea = "zoom1";
     static constexpr const char* kPageLabel = "tvPage";
     static constexpr const char* kPageController = "c1";
-    // The picture shows this long after playback started, so its first frame is in the texture.
-    static constexpr float kShowDelay = 0.1f;
     // Moves shorter than this (after rounding) turn no page.
     static constexpr int kMinSwipe = 2;
 

@@ -1,7 +1,7 @@
 #include "library/SaveToGalleryTipsLogic.h"
 
 #include "common/Config.h"
-#include "platform/runtime/GameObject.h"
+#include "platform/ui/LoopingClip.h"
 #include "platform/ui/UILoader.h"
 #include "platform/ui/VideoPlayer.h"
 
@@ -28,12 +28,7 @@ void SaveToGalleryTipsLogic::lookedUp(UIComponent& window) {
 
 void SaveToGalleryTipsLogic::Awake() {
     LibraryWindowLogic::Awake();
-    mVideoPlayer = gameObject()->AddComponent<VideoPlayer>();
-    RegisterInvokable(kShowPicture, [this] { showPicture(); });
-    mVideoPlayer->prepareCompleted.Add([this] {
-        mVideoPlayer->Play();
-        Invoke(kShowPicture, kShowDelay);
-    });
+    mVideoPlayer = LoopingClip::Attach(*this, kShowPicture, [this] { showPicture(); });
 }
 
 void SaveToGalleryTipsLogic::OnDestroy() {
@@ -43,25 +38,12 @@ void SaveToGalleryTipsLogic::OnDestroy() {
 void SaveToGalleryTipsLogic::PlawVideo(const std::string& Video) {
     ensureLookedUp();
     if (!VideoPlayer::ClipExists(Video) || !mVideoPlayer || !ZoomLoader) return;
-    if (mVideoPlayer->texture()) mVideoPlayer->ReleaseTexture();
-    mVideoPlayer->SetClip(Video);
-    mVideoPlayer->playOnAwake = false;
-    mVideoPlayer->waitForFirstFrame = true;
-    mVideoPlayer->isLooping = true;
-    mVideoPlayer->skipOnDrop = true;
-    mVideoPlayer->Prepare();
-    ZoomLoader->SetVisible(false);
-    // Otherwise prepareCompleted plays it and shows the picture (Awake).
-    if (mVideoPlayer->isPrepared()) {
-        mVideoPlayer->Play();
-        Invoke(kShowPicture, kShowDelay);
-    }
+    LoopingClip::Start(*this, kShowPicture, *mVideoPlayer, ZoomLoader, Video);
 }
 
 void SaveToGalleryTipsLogic::showPicture() {
     if (!isShown() || !ZoomLoader || !mVideoPlayer) return;
-    ZoomLoader->SetVisible(true);
-    ZoomLoader->SetTexture(mVideoPlayer->texture());
+    LoopingClip::Reveal(*mVideoPlayer, *ZoomLoader);
 }
 
 void SaveToGalleryTipsLogic::PlayTipsVideo() {

@@ -17,9 +17,6 @@ public:
     SaveToGalleryTipsLogic();
     static const UIContract& Contract();
 
-    // The picture shows this long after the clip started playing.
-    static constexpr float kShowDelay = 0.1f;
-
     UILoader* ZoomLoader = nullptr;
     // The player on the window's own object, made when the behaviour is.
     VideoPlayer* mVideoPlayer = nullptr;

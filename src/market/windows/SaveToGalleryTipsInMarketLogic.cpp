@@ -1,10 +1,9 @@
 #include "market/windows/SaveToGalleryTipsInMarketLogic.h"
 
 #include "common/Config.h"
-#include "platform/runtime/GameObject.h"
+#include "platform/ui/LoopingClip.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
-#include "platform/ui/UILoader.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/VideoPlayer.h"
 
@@ -21,12 +20,7 @@ const UIContract& SaveToGalleryTipsInMarketLogic::Contract() {
 
 void SaveToGalleryTipsInMarketLogic::Awake() {
     MarketWindowLogic::Awake();
-    mVideoPlayer = gameObject()->AddComponent<VideoPlayer>();
-    RegisterInvokable(kShowPicture, [this] { showPicture(); });
-    mVideoPlayer->prepareCompleted.Add([this] {
-        mVideoPlayer->Play();
-        Invoke(kShowPicture, kShowDelay);
-    });
+    mVideoPlayer = LoopingClip::Attach(*this, kShowPicture, [this] { showPicture(); });
 }
 
 void SaveToGalleryTipsInMarketLogic::OnDestroy() {
@@ -51,25 +45,12 @@ bool SaveToGalleryTipsInMarketLogic::shown() const {
 void SaveToGalleryTipsInMarketLogic::PlayTipsVideo() {
     lookUp();
     if (!VideoPlayer::ClipExists(TipsVideo) || !mVideoPlayer || !ZoomLoader) return;
-    if (mVideoPlayer->texture()) mVideoPlayer->ReleaseTexture();
-    mVideoPlayer->SetClip(TipsVideo);
-    mVideoPlayer->playOnAwake = false;
-    mVideoPlayer->waitForFirstFrame = true;
-    mVideoPlayer->isLooping = true;
-    mVideoPlayer->skipOnDrop = true;
-    mVideoPlayer->Prepare();
-    ZoomLoader->SetVisible(false);
-    // Otherwise the player's prepareCompleted plays it.
-    if (mVideoPlayer->isPrepared()) {
-        mVideoPlayer->Play();
-        Invoke(kShowPicture, kShowDelay);
-    }
+    LoopingClip::Start(*this, kShowPicture, *mVideoPlayer, ZoomLoader, TipsVideo);
 }
 
 void SaveToGalleryTipsInMarketLogic::showPicture() {
     if (!shown() || !ZoomLoader || !mVideoPlayer) return;
-    ZoomLoader->SetVisible(true);
-    ZoomLoader->SetTexture(mVideoPlayer->texture());
+    LoopingClip::Reveal(*mVideoPlayer, *ZoomLoader);
 }
 
 void SaveToGalleryTipsInMarketLogic::StopVideo() {

@@ -15,7 +15,6 @@ class VideoPlayer;
 class SaveToGalleryTipsInMarketLogic : public MarketWindowLogic {
 public:
     static constexpr const char* TipsVideo = "Video/v_6";
-    static constexpr float kShowDelay = 0.1f;
 
     UILoader* ZoomLoader = nullptr;
     // The player on the window's own object, made with the behaviour.
