@@ -104,5 +104,7 @@ function(quillmar_bench)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  # bench/support holds what several benchmark programs share.
+  target_include_directories(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/bench")
   target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
 endfunction()

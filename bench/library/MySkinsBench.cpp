@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <filesystem>
 #include <memory>
@@ -14,17 +12,14 @@
 #include "library/MySkinsLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
-#include "platform/runtime/Debug.h"
-#include "platform/runtime/FakeClock.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/texture/PngCodec.h"
 #include "platform/ui/UIList.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui_qt/UiStage.h"
 #include "shell/EditorScene.h"
 #include "shell/MainControlLogic.h"
+#include "support/OffscreenUiWorld.h"
 
 namespace {
 
@@ -32,29 +27,10 @@ constexpr int kSkins = 200;
 
 // The editor scene with 200 saved skins (half 64, half 128 pixels, each its own noise) in a real
 // database and data folder, the real UI offscreen, the runtime on a fake clock.
-struct LibraryWorld {
-    LibraryWorld() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "library_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        engine = std::make_unique<QQmlEngine>();
-        const auto folder = std::filesystem::temp_directory_path() / "quillmar_library_bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "data");
-        std::filesystem::create_directories(folder / "prefs");
-        Application::SetFolders((folder / "data").string(), (folder / "cache").string());
-        PlayerPrefs::Open((folder / "prefs").string());
-        Debug::SetStderrEnabled(false);
+struct LibraryWorld : OffscreenUiWorld {
+    LibraryWorld() : OffscreenUiWorld("library_bench") {
         addSkins(folder / "data");
-        clock = std::make_shared<FakeClock>(1.0);
-        Runtime::Reset(clock);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(450, 800);
-        stage = std::make_unique<UiStage>(window.get(), engine.get());
-        window->show();
+        OpenWindow(true);
         EditorScene::Register();
         SceneManager::LoadScene(Config::SCENE_SKIN_EDIT);
         for (int i = 0; i < 10; ++i) Frame();
@@ -79,11 +55,6 @@ struct LibraryWorld {
             db.insertMySkin("-1", name, size == 64 ? "64x64" : "128x128", path, i % 3 == 0 ? "2" : "1");
         }
     }
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        Runtime::Frame();
-        stage->Update();
-    }
     // Takes My Skins away entirely, so the next opening makes it anew.
     void forgetMySkins() {
         if (auto window = control->getGComponentByName(Config::MY_SKINS)) {
@@ -92,11 +63,6 @@ struct LibraryWorld {
         }
         Frame();
     }
-    std::unique_ptr<QGuiApplication> app;
-    std::unique_ptr<QQmlEngine> engine;
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<UiStage> stage;
     MainControlLogic* control = nullptr;
 };
 

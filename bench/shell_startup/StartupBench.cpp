@@ -4,9 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThread>
 #include <cstdlib>
@@ -16,19 +14,15 @@
 #include "common/CommonUtils.h"
 #include "common/Config.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/Application.h"
-#include "platform/runtime/Debug.h"
-#include "platform/runtime/FakeClock.h"
-#include "platform/runtime/Runtime.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui_qt/UiStage.h"
 #include "shell/EditorScene.h"
 #include "shell/PreLoadingScene.h"
 #include "shell/Splash.h"
 #include "shell/SplashScene.h"
+#include "support/OffscreenUiWorld.h"
 
 namespace {
 
@@ -73,49 +67,21 @@ BENCHMARK(BM_ColdStartToTheFirstFrameOfTheSplash)
     ->UseRealTime();
 
 // The menu scene on the real UI offscreen, the runtime on a fake clock.
-struct MenuWorld {
-    MenuWorld() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        static int argc = 1;
-        static char name[] = "startup_bench";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        engine = std::make_unique<QQmlEngine>();
-        const auto folder = std::filesystem::temp_directory_path() / "quillmar_menu_bench";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "data");
-        Application::SetFolders((folder / "data").string(), (folder / "cache").string());
-        PlayerPrefs::Open((folder / "data").string());
+struct MenuWorld : OffscreenUiWorld {
+    MenuWorld() : OffscreenUiWorld("menu_bench", "data") {
         // A later start: the tutorial of the first one has been seen.
         PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
         Config::HOST = std::string("http://127.0.0.1:9") + Config::HOST_PATH;
-        Debug::SetStderrEnabled(false);
-        clock = std::make_shared<FakeClock>(1.0);
-        Runtime::Reset(clock);
-        window = std::make_unique<QQuickWindow>();
-        window->resize(450, 800);
-        stage = std::make_unique<UiStage>(window.get(), engine.get());
-        window->show();
+        OpenWindow(true);
         EditorScene::Register();
         SplashScene::Register();
         PreLoadingScene::Register();
-    }
-    void Frame() {
-        clock->Advance(1.0 / 60);
-        Runtime::Frame();
-        stage->Update();
     }
     void LoadMenu() {
         SceneManager::LoadScene(Config::SCENE_SPLASH);
         for (int i = 0; i < 20; ++i) Frame();
         window->grabWindow();
     }
-    std::unique_ptr<QGuiApplication> app;
-    std::unique_ptr<QQmlEngine> engine;
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<UiStage> stage;
 };
 
 MenuWorld& world() {
