@@ -5,6 +5,11 @@ if(QUILLMAR_WERROR)
   list(APPEND QUILLMAR_WARNINGS -Werror)
 endif()
 
+if(QUILLMAR_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets link libFuzzer itself.
+  set(QUILLMAR_SANITIZE ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 if(QUILLMAR_SANITIZE)
   # vptr checks report false positives across Qt's plugin boundaries.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
@@ -70,6 +75,28 @@ function(quillmar_test)
     list(APPEND props ENVIRONMENT "${ARG_ENV}")
   endif()
   gtest_discover_tests(${ARG_NAME} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  # For the whole-program runs (tests/CMakeLists.txt writes the list): the environment the program
+  # runs in, a Qt program offscreen unless it names its own platform.
+  set(run_env "${ARG_ENV}")
+  if(ARG_QT AND NOT run_env)
+    set(run_env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QUILLMAR_TEST_PROGRAMS "${ARG_NAME}")
+  set_property(GLOBAL PROPERTY QUILLMAR_TEST_ENV_${ARG_NAME} "${run_env}")
+endfunction()
+
+# quillmar_test_ui_window(target)
+# Adds the sample window of the tests and benchmarks to a program: its behaviour (WelcomeLogic) and
+# h_Welcome.qml, compiled in at qrc:/FGUI/Quillmar/ beside the UI package, so UIPackage finds it
+# in the "Quillmar" package by name. The shipped package does not hold it.
+function(quillmar_test_ui_window target)
+  set(support "${PROJECT_SOURCE_DIR}/tests/support")
+  target_sources(${target} PRIVATE "${support}/WelcomeLogic.cpp" "${support}/WelcomeLogic.h")
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  qt_add_resources(${target} quillmar_test_ui_window
+    PREFIX "/"
+    BASE "${support}/assets"
+    FILES "${support}/assets/FGUI/Quillmar/h_Welcome.qml")
 endfunction()
 
 # quillmar_bench(NAME name SOURCES files... [DEPS targets...])
@@ -77,5 +104,7 @@ function(quillmar_bench)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  # bench/support holds what several benchmark programs share.
+  target_include_directories(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/bench")
   target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
 endfunction()

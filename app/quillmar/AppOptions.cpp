@@ -27,7 +27,7 @@ const std::vector<ValueOption>& Options() {
          [](AppOptions& o, const std::string& v) { return !(o.dataDir = v).empty(); }},
         {"--cache-dir", "DIR", "the cache folder (default: the per-user cache folder)",
          [](AppOptions& o, const std::string& v) { return !(o.cacheDir = v).empty(); }},
-        {"--scene", "NAME", "the scene to start in",
+        {"--scene", "NAME", "the scene to start in (default: the start-up scene PreLoading)",
          [](AppOptions& o, const std::string& v) { return !(o.scene = v).empty(); }},
         {"--switch-mark", "N", "the scene-switch mark the start scene is opened with",
          [](AppOptions& o, const std::string& v) {
@@ -40,7 +40,12 @@ const std::vector<ValueOption>& Options() {
          [](AppOptions& o, const std::string& v) { return !(o.screenshot = v).empty(); }},
         {"--frames", "N", "frames rendered before the screenshot (default 30)",
          [](AppOptions& o, const std::string& v) { return ParseInt(v, o.frames) && o.frames > 0; }},
-        {"--deny-permissions", "LIST", "permissions to refuse, comma-separated, * for all",
+        {"--record", "SCRIPT", "play a clip script on the window and save its frames (see --record-dir)",
+         [](AppOptions& o, const std::string& v) { return !(o.record = v).empty(); }},
+        {"--record-dir", "DIR", "the folder of the recorded frames (default: frames)",
+         [](AppOptions& o, const std::string& v) { return !(o.recordDir = v).empty(); }},
+        {"--deny-permissions", "LIST",
+         "permissions to refuse, comma-separated, * for all, NAME:forever for good",
          [](AppOptions& o, const std::string& v) {
              o.deniedPermissions = v;
              return true;
@@ -71,6 +76,11 @@ std::string DefaultSettingsFile(const std::vector<std::string>& args) {
 
 std::string AppOptions::DefaultDataDir() {
     return (std::filesystem::path(Application::DefaultDataPath("Quillmar")) / "files").string();
+}
+
+void AppOptions::ResolveFolders() {
+    if (dataDir.empty()) dataDir = DefaultDataDir();
+    if (cacheDir.empty()) cacheDir = Application::DefaultCachePath("Quillmar");
 }
 
 AppOptions AppOptions::Parse(const std::vector<std::string>& args) {
@@ -130,6 +140,7 @@ std::string AppOptions::HelpText() {
     line("--sdk-version N", "the device version number reported to the market");
     line("--game-skin-dir DIR", "the game's skin folder");
     line("--game-skin-new-dir DIR", "the game's newer skin folder");
+    line("--gallery-dir DIR", "the gallery album pictures are saved to (default: Pictures/Quillmar)");
     line("--ca-file FILE", "one more trusted certificate file for the market's HTTPS");
     text += "\nEvery option also takes the form --option=value.\n";
     return text;

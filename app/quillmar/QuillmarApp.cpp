@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickGraphicsConfiguration>
 #include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
@@ -12,19 +13,27 @@
 #include <exception>
 #include <string>
 
+#include "app/quillmar/ClipRecorder.h"
+#include "app/quillmar/FailureWindow.h"
+#include "app/quillmar/QtCacheFolders.h"
+#include "app/quillmar/RunningInstance.h"
 #include "common/AndroidBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "common/DataFolderUpkeep.h"
 #include "common/SettingsPrefs.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
+#include "desktop/PhotoDropTarget.h"
 #include "desktop/StageToastSink.h"
 #include "engine/SkinToolsForScenes.h"
+#include "library/DataService.h"
 #include "platform/input/InputFeed.h"
 #include "platform/permission/Permission.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/FrameLoop.h"
 #include "platform/render/RuntimeActivity.h"
+#include "platform/render/SceneChangeWatch.h"
 #include "platform/render/SceneDrawListBuilder.h"
 #include "platform/render/SceneUnderlay.h"
 #include "platform/render/WindowInput.h"
@@ -45,6 +54,10 @@
 #include "shell/EditorShortcuts.h"
 #include "shell/EditorSound.h"
 #include "shell/ExceptionHandler.h"
+#include "shell/MarketScene.h"
+#include "shell/PreLoadingScene.h"
+#include "shell/SceneExit.h"
+#include "shell/SplashScene.h"
 
 namespace {
 
@@ -56,7 +69,9 @@ void OpenWebAddress(const std::string& address) {
         Debug::LogWarning("Not opened, not a web address: " + address);
         return;
     }
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+    // The browser gets the user's own cache folders, not the ones the app points Qt at.
+    QtCacheFolders::WithUserEnvironment(
+        [&address] { QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode)); });
 }
 
 void QueueQuit() {
@@ -75,9 +90,12 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     Application::SetFolders(
         options.dataDir.empty() ? AppOptions::DefaultDataDir() : options.dataDir,
         options.cacheDir.empty() ? Application::DefaultCachePath(kAppName) : options.cacheDir);
+    // The editing file left beside the data folder by earlier versions moves in; a killed save's
+    // temporary files go.
+    DataFolderUpkeep::Run();
     PlayerPrefs::Open();
-    // The menu scene loads the stored settings into Config; until it exists the app starts in the
-    // editor, so it loads them here.
+    // The menu scene loads the stored settings into Config at each start; a start straight into
+    // another scene (--scene) gets them here.
     SettingsPrefs::Load();
     options.settings.Apply();
     Permission::SetDeniedFromText(options.deniedPermissions);
@@ -86,7 +104,12 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     // across scene loads; made after the reset, which would destroy it.
     GameObject* handler = GameObject::Create("ExceptionHandler");
     Object::DontDestroyOnLoad(handler);
-    handler->AddComponent<ExceptionHandler>();
+    ExceptionHandler* errorLog = handler->AddComponent<ExceptionHandler>();
+    // It saves the work in hand and ends the app; the app then says why and exits with 1.
+    errorLog->quit = [this, errorLog] {
+        Fail(errorLog->quitReason());
+        Application::Quit();
+    };
     if (!options.settings.caFile.empty()) WebClient::SetExtraCaFile(options.settings.caFile);
     // The scene preview's file shows the skin flattened by the painting engine.
     CommonUtils::SetSceneComposer(&SkinToolsForScenes::ComposeForScenes);
@@ -94,6 +117,11 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     window_ = std::make_unique<QQuickWindow>();
     window_->setTitle(kAppName);
     window_->setColor(kWindowColour);
+    // The UI is drawn in its own order over the scene; without depth tests each of its pixels
+    // costs less and the scene's depth needs no clearing for it.
+    QQuickGraphicsConfiguration graphics = window_->graphicsConfiguration();
+    graphics.setDepthBufferFor2D(false);
+    window_->setGraphicsConfiguration(graphics);
     window_->setMinimumSize(QSize(kMinWidth, kMinHeight));
     RestoreWindowSize();
 
@@ -109,6 +137,8 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     loop_ = new FrameLoop(window_.get());
     loop_->SetFrameWork([this] { RunFrame(); });
     loop_->SetBusyCheck([this] { return Busy(); });
+    // The scene is drawn again only when it changed; the UI asks Qt Quick for its own redraws.
+    loop_->SetChangeCheck([watch = std::make_shared<SceneChangeWatch>()] { return watch->Changed(); });
     input_ = new WindowInput(window_.get());
     input_->SetUiHitTest([this](QPointF at) { return stage_->IsInteractiveAt(at); });
     input_->SetActivityCallback([this] { loop_->Wake(); });
@@ -122,6 +152,11 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
         loop_->Wake();
     });
     AndroidBridge::SetSide(side_);
+    // A PNG file dropped on the window is imported as a picked one.
+    drops_ = std::make_unique<PhotoDropTarget>(window_.get());
+    drops_->SetAfterDrop([this] { loop_->Wake(); });
+    instance_ =
+        std::make_unique<RunningInstance>(Application::persistentDataPath(), [this] { BringForward(); });
 
     Application::SetQuitHandler(QueueQuit);
     Application::SetOpenUrlHandler(OpenWebAddress);
@@ -129,7 +164,7 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     // The desktop's log-out asks first: the work and the preferences go to disk now, whether or
     // not the session then ends the app with a signal.
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, [](QSessionManager&) {
-        SaveWork();
+        SceneExit::SaveCurrentWork();
         PlayerPrefs::Save();
     });
 #endif
@@ -137,10 +172,15 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     QObject::connect(window_.get(), &QWindow::heightChanged, [this] { RememberWindowSize(); });
     EditorSound::SetPlayer([] { ClickSound::instance().click(); });
     EditorScene::Register(TemplateFolders());
+    MarketScene::Register();
+    SplashScene::Register();
+    PreLoadingScene::Register();
     EditorShortcuts::Install();
 }
 
 QuillmarApp::~QuillmarApp() {
+    recorder_.reset();
+    instance_.reset();
     EditorShortcuts::Uninstall();
     Runtime::SetInputHook(nullptr);
     EditorSound::SetPlayer(nullptr);
@@ -149,6 +189,7 @@ QuillmarApp::~QuillmarApp() {
     Application::SetQuitHandler(nullptr);
     Application::SetOpenUrlHandler(nullptr);
     side_.reset();
+    drops_.reset();
     picker_.reset();
     toasts_.reset();
     // The windows leave the root before their items go with the stage and the window.
@@ -180,9 +221,39 @@ void QuillmarApp::RememberWindowSize() {
     PlayerPrefs::SetInt(kHeightKey, window_->height());
 }
 
+void QuillmarApp::Fail(const std::string& message) {
+    if (!failure_.empty()) return;
+    failure_ = message.empty() ? std::string("an error ended the application") : message;
+    std::fprintf(stderr, "quillmar: %s\n", failure_.c_str());
+}
+
+bool QuillmarApp::OpenDatabase() {
+    try {
+        DataService database(DataService::DATABASE_NAME);
+        database.CreateDB();
+        return true;
+    } catch (const std::exception& e) {
+        const std::string message = "the local database " + Application::persistentDataPath() + "/" +
+                                    DataService::DATABASE_NAME + " could not be opened: " + e.what();
+        // Its log file as any error; the start stops also when no log file can be written.
+        Debug::LogError(message);
+        Fail(message);
+        return false;
+    }
+}
+
+void QuillmarApp::BringForward() {
+    if (!window_) return;
+    Debug::Log("Started again on this data folder: the window comes forward");
+    window_->setWindowStates(window_->windowStates() & ~Qt::WindowMinimized);
+    window_->show();
+    window_->raise();
+    window_->requestActivate();
+}
+
 bool QuillmarApp::StartScene() {
     if (options_.switchMark) Config::SCENES_SWITCH_MARK = *options_.switchMark;
-    const std::string scene = options_.scene.empty() ? Config::SCENE_SKIN_EDIT : options_.scene;
+    const std::string scene = options_.scene.empty() ? PreLoadingScene::kName : options_.scene;
     if (!SceneManager::HasScene(scene)) {
         std::fprintf(stderr, "quillmar: unknown scene '%s'\n", scene.c_str());
         return false;
@@ -199,18 +270,6 @@ void QuillmarApp::RunFrame() {
     PlayerPrefs::Update(Time::realtimeSinceStartupAsDouble());
 }
 
-void QuillmarApp::SaveWork() {
-    GameObject* controller = GameObject::Find(Config::MAIN_ACTIVITY);
-    auto* saver = controller ? controller->GetComponent<CurrentWorkSaver>() : nullptr;
-    if (!saver) return;
-    try {
-        saver->saveCurrentWork();
-    } catch (const std::exception& e) {
-        // Not an error of the log: that would end the app a second time on the way out.
-        Debug::LogWarning(std::string("The editing file could not be written at exit: ") + e.what());
-    }
-}
-
 bool QuillmarApp::Busy() const {
     return input_->busy() || RuntimeActivity::Pending() || UIRoot::inst().busy();
 }
@@ -224,18 +283,51 @@ void QuillmarApp::TakeScreenshot() {
     QueueQuit();
 }
 
-int QuillmarApp::Run() {
-    if (!StartScene()) return 2;
-    window_->show();
-    if (!options_.screenshot.empty()) {
-        loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });
+void QuillmarApp::RunFramesUntilSceneStarted() {
+    // The load happens after the frame it was asked in; the frame after it starts the scene's
+    // behaviours (their Start sets the skin, the colours and the grid).
+    constexpr int kMaxLoadFrames = 8;
+    for (int i = 0; i < kMaxLoadFrames && SceneManager::GetPendingScene().IsValid(); ++i) RunFrame();
+    RunFrame();
+}
+
+bool QuillmarApp::StartRecording() {
+    recorder_ = std::make_unique<ClipRecorder>(window_.get(),
+                                               options_.recordDir.empty() ? "frames" : options_.recordDir);
+    std::string error;
+    if (!recorder_->Load(options_.record, &error)) {
+        std::fprintf(stderr, "quillmar: %s\n", error.c_str());
+        return false;
     }
-    loop_->Wake();
-    const int code = QGuiApplication::exec();
-    loop_->Stop();
-    SaveWork();
-    RememberWindowSize();
+    recorder_->Start();
+    return true;
+}
+
+int QuillmarApp::Run() {
+    int code = 0;
+    if (OpenDatabase()) {
+        if (!StartScene()) return 2;
+        // Shown once the scene's first frame is ready, so the first displayed frame is the whole
+        // screen.
+        RunFramesUntilSceneStarted();
+        window_->show();
+        if (!options_.record.empty() && !StartRecording()) return 2;
+        if (!options_.screenshot.empty()) {
+            loop_->WhenDisplayed(static_cast<std::uint64_t>(options_.frames), [this] { TakeScreenshot(); });
+        }
+        loop_->Wake();
+        code = QGuiApplication::exec();
+        loop_->Stop();
+        RememberWindowSize();
+        SceneExit::SaveCurrentWork();
+    }
     Runtime::Shutdown();
     if (!PlayerPrefs::Save()) Debug::LogError("The preferences could not be saved at exit");
+    if (!failure_.empty()) {
+        window_->hide();
+        // A scripted run (a screenshot) has nobody to read a window.
+        if (options_.screenshot.empty()) FailureWindow::Show(failure_);
+        return 1;
+    }
     return exitCode_ != 0 ? exitCode_ : code;
 }

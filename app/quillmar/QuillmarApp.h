@@ -9,9 +9,12 @@
 
 #include "app/quillmar/AppOptions.h"
 
+class ClipRecorder;
 class DesktopAndroidSide;
 class FrameLoop;
+class RunningInstance;
 class GalleryPicker;
+class PhotoDropTarget;
 class SceneUnderlay;
 class StageToastSink;
 class UiStage;
@@ -33,11 +36,18 @@ public:
     explicit QuillmarApp(const AppOptions& options);
     ~QuillmarApp();
 
-    // Runs until the window closes or the app quits; the exit code.
+    // Runs until the window closes or the app quits; the exit code. A run that an error ended (the
+    // database cannot be opened, say) says so on stderr when it is known and in a message window at
+    // the end, and gives 1.
     int Run();
+    // Why the run failed; empty while it has not.
+    const std::string& failure() const { return failure_; }
 
     QQuickWindow* window() const { return window_.get(); }
     UiStage* stage() const { return stage_.get(); }
+    // The loop that runs the frames; it idles while nothing changes, so a change made from outside
+    // the input (a test's) wakes it.
+    FrameLoop* frameLoop() const { return loop_; }
 
     // Application::OpenURL opens only these in the desktop's browser: an address from outside (a
     // setting, a market answer) must not start other programs through file: or custom schemes.
@@ -47,24 +57,32 @@ public:
 
 private:
     bool StartScene();
+    // Opens the local database once before any scene does, so that a database that cannot be
+    // opened stops the start with a clear message instead of a scene without one.
+    bool OpenDatabase();
+    void Fail(const std::string& message);
+    void BringForward();
+    void RunFramesUntilSceneStarted();
     void RunFrame();
     bool Busy() const;
     void RestoreWindowSize();
     void RememberWindowSize();
     void TakeScreenshot();
-    // Writes the skin being edited to the editing file: before the app ends (its window closed,
-    // the desktop's log-out, SIGINT or SIGTERM), so nothing painted is lost.
-    static void SaveWork();
+    bool StartRecording();
 
     const AppOptions& options_;
     int exitCode_ = 0;
+    std::string failure_;
     QQmlEngine engine_;
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<UiStage> stage_;
     std::unique_ptr<StageToastSink> toasts_;
     std::unique_ptr<GalleryPicker> picker_;
+    std::unique_ptr<PhotoDropTarget> drops_;
     std::shared_ptr<DesktopAndroidSide> side_;
+    std::unique_ptr<RunningInstance> instance_;
     SceneUnderlay* underlay_ = nullptr;  // children of the window
     FrameLoop* loop_ = nullptr;
     WindowInput* input_ = nullptr;
+    std::unique_ptr<ClipRecorder> recorder_;
 };

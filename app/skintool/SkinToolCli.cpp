@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "OutputPath.h"
 #include "engine/CreateSkinPicLogic.h"
+#include "engine/LegacySkinLayout.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinSizeConversion.h"
 #include "engine/SkinToolsForScenes.h"
+#include "platform/files/BoundedFile.h"
 #include "platform/texture/PngCodec.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +22,7 @@ constexpr const char* kUsageText =
     "  skintool picture IN OUT [--slim] [--force] list picture: front and back, overlay over base, on white\n"
     "  skintool flatten IN OUT [--slim] [--force] one-layer skin: visible overlay copied onto the base\n"
     "  skintool info IN                           size, format, overlay and slim arm strips\n"
+    "  skintool legacy IN OUT [--force]           old 64x32 skin to 64x64, left limbs mirrored\n"
     "IN and OUT are PNG files. --slim uses the slim (3-pixel) arms, else the classic ones.\n"
     "OUT may not be IN unless --force is given.\n";
 
@@ -28,8 +32,11 @@ struct Command {
     bool takesSlim;
 };
 
-constexpr Command kCommands[] = {
-    {"upscale", true, false}, {"picture", true, true}, {"flatten", true, true}, {"info", false, false}};
+constexpr Command kCommands[] = {{"upscale", true, false},
+                                 {"picture", true, true},
+                                 {"flatten", true, true},
+                                 {"info", false, false},
+                                 {"legacy", true, false}};
 
 const Command* findCommand(const std::string& name) {
     for (const Command& c : kCommands) {
@@ -38,12 +45,20 @@ const Command* findCommand(const std::string& name) {
     return nullptr;
 }
 
-bool isSkinSize(const Texture2D& t) {
-    return (t.width() == 64 && t.height() == 64) || (t.width() == 128 && t.height() == 128);
+std::string sizeText(std::uint32_t width, std::uint32_t height) {
+    return std::to_string(width) + "x" + std::to_string(height);
 }
 
 std::string sizeText(const Texture2D& t) {
     return std::to_string(t.width()) + "x" + std::to_string(t.height());
+}
+
+constexpr const char* kNotASkin = "a skin is 64x64 or 128x128";
+constexpr const char* kNotASmallSkin = "only a 64-pixel skin (64x64 or 64x32) converts to 128";
+
+// Only a 64-pixel skin converts; a 128-pixel one is read so that it is named as such.
+PngLimits upscaleLimits() {
+    return PngLimits::SkinOrHalfSkin();
 }
 
 // True when both names lead to one existing file.
@@ -92,6 +107,7 @@ int SkinToolCli::Run(std::span<const std::string> args) {
     if (options.command == "upscale") return upscale(options);
     if (options.command == "picture") return picture(options);
     if (options.command == "flatten") return flatten(options);
+    if (options.command == "legacy") return legacy(options);
     return info(options);
 }
 
@@ -135,78 +151,85 @@ bool SkinToolCli::parse(std::span<const std::string> args, Options& options) {
     return true;
 }
 
-std::shared_ptr<Texture2D> SkinToolCli::load(const std::string& path) {
-    std::error_code error;
-    if (!fs::exists(path, error)) {
+std::shared_ptr<Texture2D> SkinToolCli::load(const std::string& path, const PngLimits& limits,
+                                             bool upscaling) {
+    // A regular file of a skin's size at most, opened without blocking: no FIFO or device is read.
+    const BoundedFile::Result file = BoundedFile::Read(path, limits.maxFileBytes);
+    if (!file.found) {
         err_ << "skintool: " << path << ": no such file\n";
         return nullptr;
     }
-    if (!fs::is_regular_file(path, error)) {
-        err_ << "skintool: " << path << ": not a file\n";
+    if (!file.ok()) {
+        err_ << "skintool: " << file.error << "\n";
         return nullptr;
     }
-    PngDecodeResult decoded = PngCodec::Load(path);
-    if (!decoded.ok()) {
-        err_ << "skintool: " << path << ": not a readable PNG image (" << decoded.error << ")\n";
+    const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+    PngDecodeResult decoded = PngCodec::Decode(std::span(data, file.bytes.size()), limits);
+    if (decoded.ok()) return std::shared_ptr<Texture2D>(std::move(decoded.texture));
+    if (decoded.width > 0 && decoded.height > 0 && !limits.Accepts(decoded.width, decoded.height)) {
+        err_ << "skintool: " << path << ": the image is " << sizeText(decoded.width, decoded.height) << "; "
+             << (upscaling ? kNotASmallSkin : kNotASkin) << "\n";
         return nullptr;
     }
-    return std::shared_ptr<Texture2D>(std::move(decoded.texture));
+    err_ << "skintool: " << path << ": not a readable PNG image (" << decoded.error << ")\n";
+    return nullptr;
 }
 
-bool SkinToolCli::checkSkinSize(const Texture2D& skin, const std::string& path) {
-    if (isSkinSize(skin)) return true;
-    err_ << "skintool: " << path << ": the image is " << sizeText(skin) << "; a skin is 64x64 or 128x128\n";
-    return false;
-}
-
-bool SkinToolCli::checkOutput(const Options& options) {
+bool SkinToolCli::checkOutput(Options& options) {
     if (sameFile(options.in, options.out) && !options.force) {
         err_ << "skintool: " << options.out
              << " is the input file; give another output or --force to replace it\n";
         return false;
     }
+    const OutputPath::Resolved output = OutputPath::Resolve(options.out);
+    if (!output.ok()) {
+        err_ << "skintool: " << output.error << "\n";
+        return false;
+    }
+    options.target = output.target;
     return true;
 }
 
 int SkinToolCli::save(const Texture2D& texture, const std::string& path) {
+    // The message names the file and the reason already.
     const std::string error = PngCodec::Save(texture, path);
     if (!error.empty()) {
-        err_ << "skintool: cannot write " << path << ": " << error << "\n";
+        err_ << "skintool: " << error << "\n";
         return kFailed;
     }
     return kOk;
 }
 
-int SkinToolCli::upscale(const Options& options) {
+int SkinToolCli::upscale(Options options) {
     if (!checkOutput(options)) return kFailed;
-    const auto skin = load(options.in);
+    const auto skin = load(options.in, upscaleLimits(), true);
     if (!skin) return kFailed;
     if (!SkinSizeConversion::canConvert(*skin) || (skin->height() != 64 && skin->height() != 32)) {
-        err_ << "skintool: " << options.in << ": the image is " << sizeText(*skin)
-             << "; only a 64-pixel skin (64x64 or 64x32) converts to 128\n";
+        err_ << "skintool: " << options.in << ": the image is " << sizeText(*skin) << "; " << kNotASmallSkin
+             << "\n";
         return kFailed;
     }
     const auto big = SkinSizeConversion::change64To128(*skin);
-    const int status = save(*big, options.out);
+    const int status = save(*big, options.target);
     if (status == kOk) out_ << "wrote " << options.out << " (" << sizeText(*big) << ")\n";
     return status;
 }
 
-int SkinToolCli::picture(const Options& options) {
+int SkinToolCli::picture(Options options) {
     if (!checkOutput(options)) return kFailed;
-    const auto skin = load(options.in);
-    if (!skin || !checkSkinSize(*skin, options.in)) return kFailed;
+    const auto skin = load(options.in, PngLimits::Skin());
+    if (!skin) return kFailed;
     CreateSkinPicLogic logic(!options.slim);
     const auto pic = logic.getPicTexture2D(*skin);
-    const int status = save(*pic, options.out);
+    const int status = save(*pic, options.target);
     if (status == kOk) out_ << "wrote " << options.out << " (" << sizeText(*pic) << ")\n";
     return status;
 }
 
-int SkinToolCli::flatten(const Options& options) {
+int SkinToolCli::flatten(Options options) {
     if (!checkOutput(options)) return kFailed;
-    auto skin = load(options.in);
-    if (!skin || !checkSkinSize(*skin, options.in)) return kFailed;
+    auto skin = load(options.in, PngLimits::Skin());
+    if (!skin) return kFailed;
     if (skin->format() != TextureFormat::RGBA32) {
         auto rgba = std::make_shared<Texture2D>(skin->width(), skin->height(), TextureFormat::RGBA32);
         rgba->SetPixels32(skin->GetPixels32());
@@ -214,13 +237,13 @@ int SkinToolCli::flatten(const Options& options) {
     }
     SkinToolsForScenes scenes(skin, !options.slim);
     const auto flat = scenes.GetTexture2DForScenes();
-    const int status = save(*flat, options.out);
+    const int status = save(*flat, options.target);
     if (status == kOk) out_ << "wrote " << options.out << " (" << sizeText(*flat) << ")\n";
     return status;
 }
 
 int SkinToolCli::info(const Options& options) {
-    const auto skin = load(options.in);
+    const auto skin = load(options.in, PngLimits::Skin());
     if (!skin) return kFailed;
     out_ << "file: " << options.in << "\n";
     out_ << "size: " << sizeText(*skin) << "\n";
@@ -228,7 +251,6 @@ int SkinToolCli::info(const Options& options) {
          << (skin->format() == TextureFormat::RGBA32 ? "RGBA, 8 bits a channel"
                                                      : "RGB, 8 bits a channel, no alpha")
          << "\n";
-    if (!checkSkinSize(*skin, options.in)) return kFailed;
     const int overlay = overlayPixelsInUse(*skin);
     out_ << "overlay: " << (overlay == 0 ? "empty" : std::to_string(overlay) + " visible pixels") << "\n";
     const int strips = stripPixelsInUse(*skin);
@@ -237,4 +259,20 @@ int SkinToolCli::info(const Options& options) {
                          : "used, " + std::to_string(strips) + " visible pixels (a classic-model skin)")
          << "\n";
     return kOk;
+}
+
+int SkinToolCli::legacy(Options options) {
+    if (!checkOutput(options)) return kFailed;
+    // Decoded only when its header claims a skin's size or the old half-height one.
+    const auto skin = load(options.in, PngLimits::SkinOrHalfSkin());
+    if (!skin) return kFailed;
+    if (!LegacySkinLayout::isLegacy(*skin)) {
+        err_ << "skintool: " << options.in << ": the image is " << sizeText(*skin)
+             << "; only a 64x32 skin of the old layout converts\n";
+        return kFailed;
+    }
+    const auto modern = LegacySkinLayout::toModernLayout(*skin);
+    const int status = save(*modern, options.target);
+    if (status == kOk) out_ << "wrote " << options.out << " (" << sizeText(*modern) << ")\n";
+    return status;
 }

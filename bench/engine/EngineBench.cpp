@@ -5,8 +5,11 @@
 #include <random>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "engine/CreateSkinPicLogic.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinSizeConversion.h"
@@ -15,7 +18,6 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
-#include "common/CommonUtils.h"
 
 // Speed goals on a desktop: a 3x3 stamp with mirror under 2 us, a mirrored fill of the 128-pixel
 // body front under 20 us, the list picture of a 128-pixel skin under 50 us.
@@ -131,6 +133,34 @@ void BM_UndoRedo10000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 20000);
 }
 BENCHMARK(BM_UndoRedo10000)->Unit(benchmark::kMicrosecond);
+
+// The memory the history keeps for one tap of the 3x3 brush, mirrored, on a side face of a 128-pixel
+// skin: the heap in use after 1000 taps (each closed as its own undo step) less the heap before
+// them, per tap, allocator overhead included. "records" is the pixels one step holds.
+void BM_UndoMemoryPerMirroredTap128(benchmark::State& state) {
+    auto texture = skin(128);
+    constexpr int kTaps = 1000;
+    double bytes = 0.0;
+    double records = 0.0;
+    for (auto _ : state) {
+        auto tools = std::make_unique<SkinTools>(texture, true);
+        const SkinElement r = tools->partsTable()[SkinParts::LEFT_ARM_FRONT].Scaled(2);
+        const auto tap = [&](int i) {
+            const float x = static_cast<float>(r.GetX() + 2 + i % (r.GetWidth() - 4)) + 0.5f;
+            const float y = static_cast<float>(r.GetY() + 2 + (i / 3) % (r.GetHeigth() - 4)) + 0.5f;
+            tools->SetColorPixels("LeftArm", {x, y}, Color{0.2f, 0.4f, 0.6f, 1.0f}, true, {.mirror = true});
+            records = static_cast<double>(tools->history().pending().size());
+            tools->saveOperationToStack();
+        };
+        tap(0);  // the history's own buffers are made by the first tap
+        const std::size_t before = mallinfo2().uordblks;
+        for (int i = 1; i <= kTaps; ++i) tap(i);
+        bytes = static_cast<double>(mallinfo2().uordblks - before) / kTaps;
+    }
+    state.counters["bytes_per_tap"] = bytes;
+    state.counters["records"] = records;
+}
+BENCHMARK(BM_UndoMemoryPerMirroredTap128)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_ListPicture128(benchmark::State& state) {
     auto texture = skin(128);

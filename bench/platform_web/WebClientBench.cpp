@@ -3,8 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../tests/platform/web/LocalServer.h"
@@ -31,29 +34,45 @@ void runUntilDone(WebClient& client, const std::shared_ptr<WebRequest>& request)
     while (!request->isDone()) client.Step();
 }
 
-// Step() while `range(0)` requests wait for answers that the server holds back.
+// Steps the client, with a short pause between steps (as frames have), until `done`.
+template <class Done>
+void stepUntil(WebClient& client, Done done) {
+    while (!done()) {
+        client.Step();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+// Step() while `range(0)` requests wait for answers that the server holds back: every one of them
+// is held in a handler of its own (the server has a worker for each), so all are in flight.
 void BM_StepWithRequestsInFlight(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
     Gates gates;
+    std::atomic<std::size_t> held{0};
     LocalServer server;
+    server.http().new_task_queue = [count] { return new httplib::ThreadPool(count + 1); };
     server.http().Get("/held", [&](const httplib::Request&, httplib::Response& res) {
+        ++held;
         gates.Wait("held");
         res.set_content("ok", "text/plain");
     });
     server.Start();
-    const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<std::shared_ptr<WebRequest>> requests;
     {
         WebClient client;
+        // A few at a time: the test server's listen queue holds five connections, and a connection
+        // beyond them waits a second for its retry.
+        constexpr std::size_t kBatch = 4;
         for (std::size_t i = 0; i < count; ++i) {
             requests.push_back(WebRequest::Get(server.url("/held")));
             client.Send(requests.back());
+            if (requests.size() % kBatch == 0)
+                stepUntil(client, [&] { return held.load() == requests.size(); });
         }
-        for (int i = 0; i < 50; ++i) client.Step();  // connections made, requests sent
+        stepUntil(client, [&] { return held.load() == count; });
         for (auto _ : state) client.Step();
         gates.OpenAll();
-        for (const auto& request : requests) {
-            while (!request->isDone()) client.Step();
-        }
+        for (const auto& request : requests) stepUntil(client, [&] { return request->isDone(); });
     }
     state.counters["in_flight"] = static_cast<double>(count);
 }

@@ -65,7 +65,8 @@ void AddCamera() {
     camera->AddComponent<Camera>();
 }
 
-// The start-up scene as the app shows it: the welcome window over a textured box, nothing moving.
+// An idle start-up scene: the tests' sample window (a start screen) over a textured box, nothing
+// moving.
 struct IdleWindow {
     IdleWindow() {
         App();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The calls made to the device side. None returns a value (only hasVibrator answers what the
@@ -16,6 +17,9 @@ public:
     virtual void showAdsFullDialog() = 0;
     // The gallery opens to pick one image; the path comes back through AndroidBridge::DeliverPhoto.
     virtual void openGallery() = 0;
+    // The gallery's picker for one image, for the media bridge (NativeCall::OpenPhoto): the chosen
+    // file's path goes to `picked`; a cancelled pick calls nothing.
+    virtual void pickPhoto(std::function<void(const std::string& path)> picked) = 0;
     // One short vibration.
     virtual void vibration() = 0;
     // Whether the device can vibrate at all (a phone can; a desktop cannot).

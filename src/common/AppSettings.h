@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +21,16 @@
 //   sdk_version = 29                    device version number
 //   game_skin_dir = /path               the game's skin folder
 //   game_skin_new_dir = /path           the game's newer skin folder
+//   gallery_dir = /path                 the gallery album (default: the Pictures folder's "Quillmar")
 //   ca_file = /path/ca.pem              one more trusted certificate file for the market's HTTPS
 // Command-line options: --host URL, --sign N, --score-url URL, --sdk-version N, --game-skin-dir DIR,
-// --game-skin-new-dir DIR, --ca-file FILE, each also as --name=value; --settings FILE names the file.
+// --game-skin-new-dir DIR, --gallery-dir DIR, --ca-file FILE, each also as --name=value; --settings FILE
+// names the file.
 //
-// The certificate file is only stored here: the app hands it to the web layer
-// (WebClient::SetExtraCaFile) when it is not empty. The system's trusted certificates stay in use.
+// Addresses must be http(s) URLs with a well-formed host and no spaces. The certificate file must be
+// readable and hold a PEM certificate when it is set, so that a wrong one is reported at start; it
+// is only stored here: the app hands it to the web layer (WebClient::SetExtraCaFile) when it is not
+// empty. The system's trusted certificates stay in use.
 class AppSettings {
 public:
     std::string host = std::string(Config::DEFAULT_HOST_ORIGIN) + Config::HOST_PATH;
@@ -34,6 +39,8 @@ public:
     int sdkVersion = AndroidBridge::DEFAULT_SDK_VERSION;
     std::string gameSkinDir = Config::PE_MC_SKIN_DIR;
     std::string gameSkinNewDir = Config::PE_MC_SKIN_NEW_DIR;
+    // Empty: the user's pictures folder with the application's album (MediaGallery::Folder).
+    std::string galleryDir;
     // Empty: only the system's trusted certificates.
     std::string caFile;
 
@@ -41,8 +48,11 @@ public:
     // except for a refused market address, which leaves host empty.
     std::vector<std::string> errors;
 
-    // Reads the file; false (and nothing changed) when it cannot be opened.
+    // Reads the file when it is a regular file of at most kMaxFileBytes, opened without blocking;
+    // false (and nothing changed) otherwise. Something at the path that is no such file (a folder,
+    // a FIFO, a device) is recorded as an error with its reason; a missing file is not.
     bool LoadFile(const std::string& path);
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
     void LoadText(std::string_view text);
     // Applies the options it knows and returns the other arguments in order. A known option with a
     // missing value is an error.

@@ -59,7 +59,7 @@ public:
 
     // --- Stored colour texts: "r#g#b#a", each channel in general format with 7 significant digits ---
     static std::string ColorToText(const Color& color);
-    // Nothing when the text does not hold four numbers joined by "#".
+    // Nothing when the text does not hold four numbers joined by "#"; each channel is clamped to 0..1.
     static std::optional<Color> TryParseColor(std::string_view text);
     // A text that does not parse reads as opaque black (and is logged as a warning).
     static Color ParseColor(std::string_view ColorvValue);

@@ -3,12 +3,12 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/MosaicColor.h"
-#include "platform/prefs/PlayerPrefs.h"
-#include "platform/runtime/Debug.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
 #include "common/SettingsPrefs.h"
+#include "engine/MosaicColor.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/runtime/Debug.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ std::optional<Color> CommonUtils::TryParseColor(std::string_view text) {
         }
         const std::optional<float> value = parseChannel(text.substr(0, text.find('#')));
         if (!value) return std::nullopt;
-        channels[i] = *value;
+        // A stored text is outside input: a channel beyond 0..1 ("1e30", "-5") is clamped.
+        channels[i] = std::clamp(*value, 0.0f, 1.0f);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }

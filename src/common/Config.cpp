@@ -98,8 +98,21 @@ std::string Config::SKIN_MALE_PATH() {
 std::string Config::SKIN_FEMALE_PATH() {
     return SKIN_DIR_PATH() + "/Female.png";
 }
+namespace {
+// The data folder without trailing separators ("/" stays "/").
+std::string dataFolder() {
+    std::string folder = Application::persistentDataPath();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+}  // namespace
+
 std::string Config::EDIT_SKIN_PATH() {
-    return Application::persistentDataPath() + EDIT_SKIN_FILE_NAME;
+    const std::string folder = dataFolder();
+    return folder + (folder.empty() || folder.back() == '/' ? "" : "/") + EDIT_SKIN_FILE_NAME;
+}
+std::string Config::LEGACY_EDIT_SKIN_PATH() {
+    return dataFolder() + EDIT_SKIN_FILE_NAME;
 }
 std::string Config::CACHE_IMG_DIR() {
     return Application::temporaryCachePath() + "/McSkinCache";

@@ -120,6 +120,10 @@ struct GenderListBean;
     X(std::string, PE_MC_SKIN_NEW_DIR,                                                 \
       "/storage/emulated/0/Android/data/com.mojang.minecraftpe/files/games/com.mojang/minecraftpe")
 
+// The gallery's folder, a setting: empty means the user's pictures folder with the application's
+// album in it (see MediaGallery).
+#define QUILLMAR_CONFIG_GALLERY(X) X(std::string, GALLERY_DIR, "")
+
 // The market service's settings and state: the base address, the sign and the score page are
 // settings (AppSettings fills them at start-up), then the report of the skin shown in the detail
 // window (or none) and the download count.
@@ -138,6 +142,7 @@ struct GenderListBean;
     QUILLMAR_CONFIG_VIEW(X)         \
     QUILLMAR_CONFIG_SCENES(X)       \
     QUILLMAR_CONFIG_GAME_FOLDERS(X) \
+    QUILLMAR_CONFIG_GALLERY(X)      \
     QUILLMAR_CONFIG_MARKET(X)
 
 #define QUILLMAR_CONFIG_DECLARE(type, name, initial) static inline type name = initial;
@@ -300,16 +305,23 @@ public:
     static std::string SKIN_DIR_PATH();
     static std::string SKIN_MALE_PATH();
     static std::string SKIN_FEMALE_PATH();
-    // The data folder followed directly by "Editing.png", with no separator: stored editing files
-    // live under this name beside the data folder, so it must not change.
+    // "Editing.png" inside the data folder.
     static std::string EDIT_SKIN_PATH();
+    // Where earlier versions kept the editing file: the data folder's path with "Editing.png" joined
+    // to it without a separator, beside the folder. Read once at start and moved inside.
+    static std::string LEGACY_EDIT_SKIN_PATH();
     // Application::temporaryCachePath() + "/McSkinCache".
     static std::string CACHE_IMG_DIR();
     QUILLMAR_CONFIG_GAME_FOLDERS(QUILLMAR_CONFIG_DECLARE)
     static std::string PE_MC_SKIN_PATH();
     static std::string PE_MC_SKIN_NEW_PATH();
     static constexpr const char* EDIT_SKIN_FILE_NAME = "Editing.png";
+    // The error logs' folder inside the data folder.
+    static constexpr const char* LOG_FOLDER_NAME = "logs";
     static constexpr const char* GAME_SKIN_FILE_NAME = "custom.png";
+    QUILLMAR_CONFIG_GALLERY(QUILLMAR_CONFIG_DECLARE)
+    // The application's product name: the gallery album is named after it.
+    static constexpr const char* PRODUCT_NAME = "Quillmar";
 
     // --- Market service ---
     // The fixed path part of the market base address; AppSettings joins it to the configured origin.

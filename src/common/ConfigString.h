@@ -26,4 +26,16 @@ public:
     static constexpr const char* NO_SKIN = "Please select a skin first";
     static constexpr const char* NO_PERMISSION = "No permission";
     static constexpr const char* ILLEGAL_STRING = "Contains special characters";
+    static constexpr const char* SELECTED_DRAW_MODE = "Please select the draw mode";
+    static constexpr const char* SELECTED_SKIN_SIZE = "Please select the skin size";
+
+    // The desktop's own texts. A write into the game's folders that failed: the reason follows.
+    static constexpr const char* SAVE_TO_MC_FAIL = "Save to MinecrafePE fail! ";
+    static constexpr const char* NO_GAME_FOLDER = "the game's skin folder is missing";
+    // The gallery permission's toast (its log line keeps the original words, see NativeCall).
+    static constexpr const char* NO_GALLERY_PERMISSION =
+        "No access to the gallery. Please allow it in the settings";
+    static constexpr const char* CANNOT_READ_PICTURE = "Cannot read the picture";
+    static constexpr const char* CANNOT_OPEN_SKIN = "Cannot open the skin file";
+    static constexpr const char* MARKET_NOT_AVAILABLE = "The skin market is not available yet";
 };

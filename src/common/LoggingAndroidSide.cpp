@@ -17,6 +17,9 @@ void LoggingAndroidSide::showAdsFullDialog() {
 void LoggingAndroidSide::openGallery() {
     record("openGallery");
 }
+void LoggingAndroidSide::pickPhoto(std::function<void(const std::string& path)> /*picked*/) {
+    record("pickPhoto");
+}
 void LoggingAndroidSide::vibration() {
     record("vibration");
 }

@@ -13,6 +13,8 @@ public:
     void share() override;
     void showAdsFullDialog() override;
     void openGallery() override;
+    // Nothing is picked where there is no gallery.
+    void pickPhoto(std::function<void(const std::string& path)> picked) override;
     void vibration() override;
     void starGame(const std::string& model) override;
     void showLog(const std::string& message) override;

@@ -1,10 +1,11 @@
 #include "common/SettingsPrefs.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
-#include "platform/prefs/PlayerPrefs.h"
 #include "common/Config.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -48,8 +49,18 @@ int SettingsPrefs::OpenAppTimes() {
     return PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT);
 }
 
+void SettingsPrefs::CountAppOpening() {
+    const int times = OpenAppTimes();
+    if (times == std::numeric_limits<int>::max()) return;
+    PlayerPrefs::SetInt(Config::OPEN_APP_TIMES, times + 1);
+}
+
 int SettingsPrefs::FirstTimeOpenApp() {
     return PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT);
+}
+
+void SettingsPrefs::SetFirstTimeOpenAppDone() {
+    PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
 }
 
 int SettingsPrefs::FirstTimeToMc() {

@@ -28,7 +28,11 @@ public:
 
     static float MosaicColorRange();
     static int OpenAppTimes();
+    // Counts one more opening of the app; the count stops at the largest int instead of wrapping.
+    static void CountAppOpening();
     static int FirstTimeOpenApp();
+    // "isFirstOpen2" := 1: the tutorial has been shown.
+    static void SetFirstTimeOpenAppDone();
     static int FirstTimeToMc();
     // "isSteve" means the classic model; anything else, missing included, the slim one.
     static bool EditingSkinIsSteve();

@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include "desktop/GalleryPicker.h"
-#include "desktop/ScenePreviewWindow.h"
-#include "platform/runtime/Debug.h"
 #include "common/AndroidBridge.h"
 #include "common/Config.h"
 #include "common/NativeCall.h"
+#include "desktop/GalleryPicker.h"
+#include "desktop/ScenePreviewWindow.h"
+#include "platform/runtime/Debug.h"
 
 DesktopAndroidSide::DesktopAndroidSide(GalleryPicker* picker) : picker_(picker) {}
 
@@ -38,6 +38,15 @@ void DesktopAndroidSide::openGallery() {
     picker_->Open([this](const std::string& path) {
         if (!AndroidBridge::DeliverPhoto(path))
             Debug::LogWarning("Gallery: nobody waits for the picked photo");
+        if (afterDelivery_) afterDelivery_();
+    });
+}
+
+void DesktopAndroidSide::pickPhoto(std::function<void(const std::string& path)> picked) {
+    LoggingAndroidSide::pickPhoto(nullptr);
+    if (!picker_) return;
+    picker_->Open([this, picked = std::move(picked)](const std::string& path) {
+        if (picked) picked(path);
         if (afterDelivery_) afterDelivery_();
     });
 }

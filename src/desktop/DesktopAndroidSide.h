@@ -14,7 +14,8 @@ class ScenePreviewWindow;
 //  - share copies the application's page address (the SCORE_URL setting) to the clipboard and
 //    says so in a toast;
 //  - openGallery opens the PNG file dialog; the chosen path comes back through
-//    AndroidBridge::DeliverPhoto (the new-character window's getAndroidPhoto);
+//    AndroidBridge::DeliverPhoto (the new-character window's getAndroidPhoto); pickPhoto opens the
+//    same dialog for the media bridge and hands the path to its caller;
 //  - starGame shows the written "Male.png" ("male") or "Female.png" ("female") on the classic or slim
 //    character turning in a preview window of its own; a picture that cannot be shown is named in
 //    a toast instead;
@@ -27,6 +28,7 @@ public:
 
     void share() override;
     void openGallery() override;
+    void pickPhoto(std::function<void(const std::string& path)> picked) override;
     void starGame(const std::string& model) override;
     // A desktop has no vibration: the call stays a log line and the settings show no switch.
     bool hasVibrator() const override { return false; }

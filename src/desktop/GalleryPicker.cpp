@@ -1,11 +1,13 @@
 #include "desktop/GalleryPicker.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "common/MediaGallery.h"
 #include "platform/runtime/Debug.h"
 
 namespace {
@@ -46,7 +48,10 @@ QObject* GalleryPicker::CreateDialog() {
     }
     dialog->setProperty("title", QString::fromUtf8(kTitle));
     if (window_) dialog->setProperty("parentWindow", QVariant::fromValue(window_.data()));
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // The application's album when it exists (where its own saves went), else the Pictures folder.
+    const QString album = QString::fromStdString(MediaGallery::Folder());
+    const QString pictures =
+        QDir(album).exists() ? album : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty()) dialog->setProperty("currentFolder", QUrl::fromLocalFile(pictures));
     connect(dialog, SIGNAL(accepted()), this, SLOT(OnAccepted()));
     connect(dialog, SIGNAL(rejected()), this, SLOT(OnRejected()));

@@ -10,8 +10,9 @@ class QQmlEngine;
 class QQuickWindow;
 
 // The desktop's gallery: a file dialog for PNG pictures over the application window, starting in
-// the user's Pictures folder. The chosen file's local path goes to the callback; a cancelled pick
-// calls nothing. One dialog at a time: opening again while one is open brings that one back.
+// the application's album (MediaGallery::Folder) when it exists, else in the user's Pictures folder. The
+// chosen file's local path goes to the callback; a cancelled pick calls nothing. One dialog at a time:
+// opening again while one is open brings that one back.
 class GalleryPicker : public QObject {
     Q_OBJECT
 

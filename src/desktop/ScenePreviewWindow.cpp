@@ -93,7 +93,8 @@ QWindow* ApplicationWindow(const QWindow* preview) {
 }  // namespace
 
 ScenePreviewWindow::ScenePreviewWindow() {
-    ticker_.setInterval(16);
+    ticker_.setTimerType(Qt::PreciseTimer);
+    ticker_.setInterval(1000 / kFramesPerSecond);
     connect(&ticker_, &QTimer::timeout, this, [this] {
         if (window_ && turning_) window_->update();
     });

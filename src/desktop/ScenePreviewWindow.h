@@ -36,6 +36,8 @@ public:
     static constexpr int kHeight = 540;
     // Degrees per second of the turn (taken off the yaw, as the detail view turns).
     static constexpr float kTurnSpeed = 40.0f;
+    // Redraws per second while it turns: 40 degrees a second is a slow turn, smooth at 30.
+    static constexpr int kFramesPerSecond = 30;
 
     ScenePreviewWindow();
     ~ScenePreviewWindow() override;

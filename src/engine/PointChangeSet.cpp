@@ -1,6 +1,7 @@
 #include "engine/PointChangeSet.h"
 
 #include <algorithm>
+#include <iterator>
 
 PointChangeSet::PointChangeSet(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)) {
@@ -31,7 +32,9 @@ std::vector<OperationItem::Point> PointChangeSet::take() {
     for (const OperationItem::Point& p : points_) {
         slot_[key(static_cast<int>(p.pointXY.x), static_cast<int>(p.pointXY.y))] = -1;
     }
-    std::vector<OperationItem::Point> out;
-    out.swap(points_);
+    // An undo step keeps exactly its records; the set keeps its room for the next stroke.
+    std::vector<OperationItem::Point> out(std::make_move_iterator(points_.begin()),
+                                          std::make_move_iterator(points_.end()));
+    points_.clear();
     return out;
 }

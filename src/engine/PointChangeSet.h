@@ -24,7 +24,8 @@ public:
     bool empty() const { return points_.empty(); }
     std::size_t size() const { return points_.size(); }
     const std::vector<OperationItem::Point>& points() const { return points_; }
-    // Hands out every record (in the order they were added) and leaves the set empty.
+    // Hands out every record (in the order they were added), in a list without spare room, and
+    // leaves the set empty.
     std::vector<OperationItem::Point> take();
 
 private:

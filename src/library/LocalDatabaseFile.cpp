@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -57,6 +58,14 @@ std::string quickCheck(SQLite::Database& db) {
 LocalDatabaseFile::Check LocalDatabaseFile::Inspect(const fs::path& path) {
     std::error_code error;
     const auto status = fs::status(path, error);
+    // Only "no such file" means missing: a link loop or a file where a folder should be is said
+    // as what it is, never as a missing database that a fresh one would then fail to replace.
+    if (error && error != std::errc::no_such_file_or_directory) {
+        const std::string reason = error == std::errc::too_many_symbolic_link_levels
+                                       ? "too many levels of symbolic links (a symbolic link loop)"
+                                       : error.message();
+        throw std::runtime_error("cannot read the database file: " + reason);
+    }
     if (!fs::exists(status)) return {State::Missing, 0, {}};
     if (!fs::is_regular_file(status)) return {State::Corrupt, 0, "not a regular file"};
     try {

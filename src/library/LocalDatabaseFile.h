@@ -25,7 +25,9 @@ public:
     // Opens the file (without creating it), runs SQLite's quick integrity check and reads the schema
     // version. A hot journal left by a crash is rolled back by the open, as on any use. Only a file
     // SQLite calls not a database or corrupt is Corrupt; any other failure (busy, locked, no access)
-    // throws SQLite::Exception and the file stays where it is.
+    // throws SQLite::Exception and the file stays where it is. A path that cannot even be looked
+    // at (a symbolic link loop, a file where a folder should be) throws std::runtime_error with
+    // the reason.
     static Check Inspect(const std::filesystem::path& path);
 
     // Renames the file, and the journal files SQLite keeps beside it, to the same name plus

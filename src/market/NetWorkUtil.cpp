@@ -57,6 +57,7 @@ void NetWorkUtil::Post(const std::string& serverURL, std::vector<MultipartFormSe
     form.clear();
     auto request = WebRequest::PostMultipart(serverURL, std::move(sections));
     request->setTimeout(postTimeout_);
+    request->setMaxBodyBytes(kAnswerMaxBytes);
     TraverseHeaderTbl(*request, headerTable);
     StartCoroutine(PostRoutine(std::move(request), std::move(actionResult), std::move(a)));
 }
@@ -81,6 +82,7 @@ void NetWorkUtil::GetTexture(const std::string& url, TextureCallback actionResul
     }
     auto request = WebRequest::GetTexture(std::move(requestUrl));
     request->setTimeout(textureTimeout_);
+    request->setMaxBodyBytes(kPictureMaxBytes);
     StartCoroutine(GetTextureRoutine(std::move(request), std::move(actionResult)));
 }
 

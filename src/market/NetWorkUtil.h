@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,10 @@ public:
 
     static constexpr std::chrono::milliseconds kPostTimeout{15000};
     static constexpr std::chrono::milliseconds kTextureTimeout{5000};
+    // The body caps by use: a market answer, and a skin picture (at most 128 x 128 pixels). A longer
+    // answer ends the request as a failure while it arrives.
+    static constexpr std::size_t kAnswerMaxBytes = 1024 * 1024;
+    static constexpr std::size_t kPictureMaxBytes = 256 * 1024;
 
     // Calls the handler (when given) with the finished request; the log text is ignored.
     static const ResultCallback commonUWRBack;
@@ -40,14 +45,15 @@ public:
     // The single instance, made on first use on a new object kept across scene loads.
     static NetWorkUtil* Instance();
 
-    // Multipart POST of `form` to serverURL. The sections move into the request, leaving the
-    // caller's list empty. actionResult (when given) runs after the request finished, whatever the
-    // outcome, with the request, `a` and no log text.
+    // Multipart POST of `form` to serverURL, its answer capped at kAnswerMaxBytes. The sections move
+    // into the request, leaving the caller's list empty. actionResult (when given) runs after the
+    // request finished, whatever the outcome, with the request, `a` and no log text.
     void Post(const std::string& serverURL, std::vector<MultipartFormSection>& form,
               ResultCallback actionResult, Handler a = {}, const HeaderTable& headerTable = {},
               const std::string& extraLogStr = {});
 
-    // GET of a picture decoded into a readable texture; local paths load through file URLs.
+    // GET of a picture decoded into a readable texture, its file capped at kPictureMaxBytes; local
+    // paths load through file URLs.
     // actionResult (when given) is always called: with the texture, or none after a failure.
     void GetTexture(const std::string& url, TextureCallback actionResult);
 

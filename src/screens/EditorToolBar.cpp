@@ -1,9 +1,8 @@
 #include "screens/EditorToolBar.h"
 
-#include <filesystem>
-
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "common/GameSkinFolders.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
@@ -98,18 +97,6 @@ UIBindingTable<EditorToolBar> makeBindings(int quickColors) {
         table.Add(t.transition, t.trans);
     }
     return table;
-}
-
-bool folderExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_directory(path, ec);
-}
-
-// The export writes into the game's skin folder when the game is installed and the system still
-// lets an app write there (below API level 30).
-bool exportsIntoGame() {
-    const bool gameFolder = folderExists(Config::PE_MC_SKIN_DIR) || folderExists(Config::PE_MC_SKIN_NEW_DIR);
-    return gameFolder && CommonUtils::getAndroidSdkVersion() < 30;
 }
 
 // The menu and market scenes come with their own screens. Until a build has one, its button only
@@ -334,7 +321,8 @@ void EditorToolBar::onClearColor() {
 
 void EditorToolBar::onSaveSkin() {
     Config::EXPORT_EDIT_SKIN = screen_.editedSkin();
-    if (exportsIntoGame())
+    // The game's entry only when the game is installed and the system still lets an app write there.
+    if (GameSkinFolders::OffersGame())
         host->ExportSkinWithMc();
     else
         host->ExportSkinNoMc();

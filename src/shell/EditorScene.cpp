@@ -3,6 +3,8 @@
 #include "common/Config.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneModuleScene.h"
+#include "guides/GuideControlLogic.h"
+#include "guides/GuideShow.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/SceneManager.h"
 #include "platform/scene/Camera.h"
@@ -10,14 +12,17 @@
 #include "screens/FlatEditorScreen.h"
 #include "shell/ColorSelectorLogic.h"
 #include "shell/EditingFileSaver.h"
+#include "shell/EditorLibraryHost.h"
 #include "shell/EditorWindowBehaviours.h"
 #include "shell/MainControlLogic.h"
 #include "shell/TemplateSkinLoader.h"
+#include "views3d/ChangeSizeModuleLogic.h"
 #include "views3d/CharacterModelBuilder.h"
 #include "views3d/GestureControlLogic.h"
 #include "views3d/MainModuleLogic.h"
 #include "views3d/ModelMaterialRegistry.h"
 #include "views3d/PartModuleBuilder.h"
+#include "views3d/SelectModuleLogic.h"
 
 namespace {
 // A whole model under its own parent; the root carries the editable view.
@@ -25,6 +30,18 @@ GameObject* buildModel(bool isSteve, const char* rootName) {
     GameObject* parent = GameObject::Create(std::string(rootName) + "Parent");
     CharacterModelObjects model = CharacterModelBuilder::Build(parent->transform(), isSteve, rootName);
     model.root->AddComponent<MainModuleLogic>();
+    return model.root;
+}
+
+// A display model under its own parent (placed and scaled by the window that shows it), hidden.
+template <class View>
+GameObject* buildDisplayModel(bool isSteve, const char* rootName) {
+    GameObject* parent = GameObject::Create(std::string(rootName) + "Parent");
+    CharacterModelObjects model = CharacterModelBuilder::Build(parent->transform(), isSteve, rootName);
+    // The overlay-mode shells are the editable models' only.
+    for (GameObject* box : model.boxes) Object::Destroy(box);
+    model.root->AddComponent<View>();
+    model.root->SetActive(false);
     return model.root;
 }
 
@@ -43,7 +60,8 @@ void EditorScene::Register(std::vector<std::string> templateFolders) {
 
 std::vector<const UIContract*> EditorScene::Contracts() {
     // The scene's own screens beside the behaviours its windows get by name.
-    std::vector<const UIContract*> all = {&FlatEditorScreen::Contract(), &ColorSelectorLogic::Contract()};
+    std::vector<const UIContract*> all = {&FlatEditorScreen::Contract(), &ColorSelectorLogic::Contract(),
+                                          &GuideControlLogic::Contract(), &GuideShow::Contract()};
     for (const UIContract* contract : EditorWindowBehaviours::Contracts()) all.push_back(contract);
     return all;
 }
@@ -81,6 +99,11 @@ MainControlLogic* EditorScene::Build() {
     control->colorPanel = panel;
     control->StevePartModule = parts.steve.root;
     control->AlexPartModule = parts.alex.root;
+    // The model choice's two characters and the size conversion's.
+    control->SelectSteveModule = buildDisplayModel<SelectModuleLogic>(true, "SelectSteveModule");
+    control->SelectAlexModule = buildDisplayModel<SelectModuleLogic>(false, "SelectAlexModule");
+    control->ChangeSizeModule = buildDisplayModel<ChangeSizeModuleLogic>(true, "ChangeSizeModule");
+    controllerObject->AddComponent<EditorLibraryHost>();
     flatScreen->flatObjects = flat;
     flatScreen->planeModules = PlaneModuleScene::Build();
     const PlaneModuleScene& previews = flatScreen->planeModules;

@@ -19,10 +19,11 @@ class MainControlLogic;
 // whole models "MainModule" and "MainAlexModule" with their MainModuleLogic views, each under a
 // parent object for pitch and position; the body-part models "StevePartModule" and
 // "AlexPartModule"; the flat layout "PlaneAnchor" > "PlaneRoot" with its two layers and frames; the
-// large and live preview models; the masks "MaskTop", "MaskLeft", "MaskRight", "MaskBottom" and the
-// tool marks "MaskDraw", "MaskMosaicDraw", "MaskClear"; the colour panel "ColorPanel" (inactive)
-// with its selector child "ColorSelector" carrying ColorSelectorLogic; the gesture recogniser
-// "GestureControl".
+// large and live preview models; the display models of the model choice "SelectSteveModule",
+// "SelectAlexModule" and of the size conversion "ChangeSizeModule" (hidden); the masks "MaskTop", "MaskLeft",
+// "MaskRight", "MaskBottom" and the tool marks "MaskDraw", "MaskMosaicDraw", "MaskClear"; the colour panel
+// "ColorPanel" (inactive) with its selector child "ColorSelector" carrying ColorSelectorLogic; the gesture
+// recogniser "GestureControl".
 class EditorScene {
 public:
     EditorScene() = delete;

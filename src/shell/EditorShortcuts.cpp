@@ -1,7 +1,9 @@
 #include "shell/EditorShortcuts.h"
 
 #include "common/Config.h"
+#include "library/MySkinsLogic.h"
 #include "platform/input/InputFeed.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
@@ -23,6 +25,7 @@ constexpr Chord kChords[] = {
     {KeyCode::I, false, false, Command::Picker},     {KeyCode::L, false, false, Command::LayerSwitch},
     {KeyCode::Alpha1, false, false, Command::Size1}, {KeyCode::Alpha2, false, false, Command::Size2},
     {KeyCode::Alpha3, false, false, Command::Size3}, {KeyCode::Escape, false, false, Command::Close},
+    {KeyCode::R, true, false, Command::Refresh},     {KeyCode::F5, false, false, Command::Refresh},
 };
 
 // The buttons every editor screen shares (top bar, tool column, view column).
@@ -51,8 +54,32 @@ constexpr ToolSizes kToolSizes[] = {
 // Every tool of the radio group, for finding the selected one.
 constexpr const char* kTools[] = {"btnDraw", "btnMosaicDraw", "btnClearColor", "btnFillColor", "btnGetColor"};
 
-// The close crosses of the dialog windows (the cards' default, the menu's, the preview's).
-constexpr const char* kCloseControls[] = {"btnClose", "closeMenu", "close"};
+// The close crosses of the dialog windows (the cards' default, the menu's, the preview's, the
+// library's windows', the user manual's and the video guides').
+constexpr const char* kCloseControls[] = {"btnClose",    "closeMenu", "close",       "closeNew",
+                                          "closeExport", "closeTips", "closeMySkin", "closeManual"};
+
+// The keys of the My Skins list.
+struct ListKeyRow {
+    KeyCode key;
+    MySkinsLogic::ListKey listKey;
+};
+constexpr ListKeyRow kListKeys[] = {
+    {KeyCode::Return, MySkinsLogic::ListKey::Open}, {KeyCode::Delete, MySkinsLogic::ListKey::Delete},
+    {KeyCode::Up, MySkinsLogic::ListKey::Up},       {KeyCode::Down, MySkinsLogic::ListKey::Down},
+    {KeyCode::Left, MySkinsLogic::ListKey::Left},   {KeyCode::Right, MySkinsLogic::ListKey::Right},
+};
+
+// A key of the My Skins list while My Skins is the top window; false for any other.
+bool handleListKey(const KeyEvent& key) {
+    UIComponent* top = UIRoot::inst().topWindow();
+    if (!top || top->name() != Config::MY_SKINS || key.ctrl || key.alt) return false;
+    auto* list = top->gameObject()->GetComponent<MySkinsLogic>();
+    if (!list) return false;
+    for (const ListKeyRow& row : kListKeys)
+        if (row.key == key.key) return list->onListKey(row.listKey);
+    return false;
+}
 
 int sizeIndex(Command command) {
     switch (command) {
@@ -151,6 +178,7 @@ bool EditorShortcuts::CloseSizeBar(UIComponent& screen) {
 }
 
 bool EditorShortcuts::HandleKey(const KeyEvent& key) {
+    if (handleListKey(key)) return true;
     const Command command = CommandFor(key);
     if (command == Command::None) return false;
     if (key.repeat && !Repeats(command)) return false;
@@ -159,6 +187,7 @@ bool EditorShortcuts::HandleKey(const KeyEvent& key) {
         UIComponent* screen = EditorScreen();
         return screen && CloseSizeBar(*screen);
     }
+    if (command == Command::Refresh) return RefreshMarket();
 
     UIComponent* screen = EditorScreen();
     if (!screen) return false;
@@ -172,6 +201,13 @@ bool EditorShortcuts::HandleKey(const KeyEvent& key) {
         return true;
     }
     return Click(button);
+}
+
+bool EditorShortcuts::RefreshMarket() {
+    UIRoot& root = UIRoot::inst();
+    UIComponent* panel = root.layerContent(UILayer::MainPanel);
+    if (root.topWindow() || !shown(panel) || panel->name() != Config::SKIN_MARKET_ACTIVITY) return false;
+    return Click(panel->GetButton("btnRefresh"));
 }
 
 void EditorShortcuts::Install() {

@@ -19,7 +19,8 @@ class UIComponent;
 //   Ctrl+Z undo, Ctrl+Y and Ctrl+Shift+Z redo, B brush, M mosaic brush, E eraser, F fill,
 //   I colour picker, 1 / 2 / 3 the small, middle and large size of the selected drawing tool
 //   (its size bar open or closed),
-//   L the base/overlay layer switch, Ctrl+S save.
+//   L the base/overlay layer switch, Ctrl+S save. In My Skins the arrows move the selected card,
+//   Enter opens it and Delete asks to delete it. On the market list Ctrl+R and F5 reload the category.
 class EditorShortcuts {
 public:
     EditorShortcuts() = delete;
@@ -39,6 +40,7 @@ public:
         LayerSwitch,
         Save,
         Close,
+        Refresh,
     };
 
     // The flat editor's screen: the scene's main panel, made from this package window.
@@ -66,6 +68,9 @@ private:
     // panel when no window is shown; null otherwise and while the colour selector is open.
     static UIComponent* EditorScreen();
     static bool CloseSizeBar(UIComponent& screen);
+    // Ctrl+R and F5 on the market list (no window over it) reload its category, through its
+    // refresh button.
+    static bool RefreshMarket();
     static std::string SelectedTool(UIComponent& screen);
     static bool Click(UIButton* button);
 };

@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/AndroidLogBridge.h"
+#include "common/CommonUtils.h"
+#include "common/Config.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
-#include "common/AndroidLogBridge.h"
-#include "common/CommonUtils.h"
-#include "common/Config.h"
 
 namespace {
 
@@ -74,17 +74,15 @@ const char* ExceptionHandler::TypeName(LogType type) {
     return "";
 }
 
-std::string ExceptionHandler::ParentFolder(const std::string& dataPath) {
+std::string ExceptionHandler::LogFolder(const std::string& dataPath) {
     std::string folder = dataPath;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    const std::size_t slash = folder.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return folder.substr(0, slash);
+    if (folder.empty()) return Config::LOG_FOLDER_NAME;
+    return folder + (folder.back() == '/' ? "" : "/") + Config::LOG_FOLDER_NAME;
 }
 
 void ExceptionHandler::Awake() {
-    if (LogPath.empty()) LogPath = ParentFolder(Application::persistentDataPath());
+    if (LogPath.empty()) LogPath = LogFolder(Application::persistentDataPath());
     if (!IsHandler || callbackHandle_ != 0) return;
     callbackHandle_ = Debug::AddLogCallback([this](const std::string& message, const std::string& stackTrace,
                                                    LogType type) { Handler(message, stackTrace, type); });
@@ -114,6 +112,7 @@ void ExceptionHandler::Handler(const std::string& logString, const std::string& 
     lastLogFile_ = path;
     if (!IsQuitWhenException || quitDone_) return;
     quitDone_ = true;
+    quitReason_ = logString;
     saveCurrentWork();
     if (quit) quit();
 }
@@ -133,7 +132,13 @@ bool ExceptionHandler::writeLogFile(const std::string& path, const std::tm& loca
     const std::string text = "[time]:" + format(local, "%Y-%m-%d %H:%M:%S") + "\r\n" +
                              "[type]:" + TypeName(type) + "\r\n" + "[exception message]:" + logString +
                              "\r\n" + "[stack trace]:" + stackTrace + "\r\n";
-    // Whole or not at all, and on disk before the app quits.
+    // Whole or not at all (a full disk leaves no empty file), and on disk before the app quits.
+    std::error_code error;
+    std::filesystem::create_directories(LogPath, error);
+    if (error) {
+        note("cannot make the log folder " + LogPath + ": " + error.message());
+        return false;
+    }
     try {
         AtomicFile::Write(path, text);
         return true;

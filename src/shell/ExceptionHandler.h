@@ -20,7 +20,8 @@ public:
 };
 
 // The error log: every error or exception that reaches the application's log is written to a log
-// file of its own in the parent folder of the persistent data folder, passed to the device side,
+// file of its own in the "logs" folder inside the persistent data folder (a phone keeps them in the
+// application's own folder, the data folder's parent there), passed to the device side,
 // and then, with IsQuitWhenException, the skin being edited is written to the editing file and the
 // application quits (once; later errors still get their files). Sits on a scene object (normally one kept
 // across scene loads); registered with the log from Awake until OnDestroy.
@@ -30,7 +31,8 @@ public:
     explicit ExceptionHandler(bool isHandler = true, bool isQuitWhenException = true)
         : IsHandler(isHandler), IsQuitWhenException(isQuitWhenException) {}
 
-    // Folder of the log files: the persistent data folder's parent, set in Awake when empty.
+    // Folder of the log files: LogFolder of the persistent data folder, set in Awake when empty;
+    // made when the first log file is written.
     std::string LogPath;
     bool IsHandler = true;
     bool IsQuitWhenException = true;
@@ -49,8 +51,11 @@ public:
     static std::string LogFileName(const std::tm& local, int count = 1);
     // "Log", "Warning", "Error", "Exception".
     static const char* TypeName(LogType type);
-    // The parent folder of a data folder ("." for a bare name).
-    static std::string ParentFolder(const std::string& dataPath);
+    // The "logs" folder inside a data folder.
+    static std::string LogFolder(const std::string& dataPath);
+
+    // The first message that ended the application (empty while none has); the app reports it.
+    const std::string& quitReason() const { return quitReason_; }
 
     // The file written for the last handled message (empty until one was written).
     const std::string& lastLogFile() const { return lastLogFile_; }
@@ -72,4 +77,5 @@ private:
     bool handling_ = false;
     bool quitDone_ = false;
     std::string lastLogFile_;
+    std::string quitReason_;
 };

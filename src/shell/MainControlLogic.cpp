@@ -1,13 +1,21 @@
 #include "shell/MainControlLogic.h"
 
+#include "library/LibraryWindowHost.h"
+#include "library/MySkinsLogic.h"
+
 #include <string>
 
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "common/SettingsPrefs.h"
+#include "guides/GuideControlLogic.h"
+#include "guides/GuideWindows.h"
+#include "guides/ScoreWindowLogic.h"
 #include "market/InitAppInfoLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Debug.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIPackage.h"
@@ -73,10 +81,7 @@ void MainControlLogic::Start() {
     lookUpBehaviours();
     deactivateModels();
     openDatabase();
-    // The start-up scenes ask the market for its categories and the identity; until they exist, here.
-    InitAppInfoLogic::Instance()->getAppInfo();
-    PlayerPrefs::SetInt(Config::OPEN_APP_TIMES,
-                        PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) + 1);
+    SettingsPrefs::CountAppOpening();
     // The toolkit's click sounds follow the sound setting.
     UIConfig::SetButtonSound(Config::IS_OPEN_SOUND);
     if (flatScreen) flatScreen->startScreen();
@@ -135,7 +140,7 @@ void MainControlLogic::openByMark() {
             if (!usableSkin(Config::CURRENT_3D_SKIN)) Config::CURRENT_3D_SKIN = startSkin();
             openThreeDEditor();
             Config::SCENES_SWITCH_MARK = Config::OPEN_SPLASH;
-            // TODO: show the tutorial when due, with the tutorial windows.
+            GuideControlLogic::ShowIfDue(*this);
             break;
         case Config::OPEN_MODULE_PART_EDIT:
             if (!usableSkin(Config::CURRENT_3D_PART_SKIN)) Config::CURRENT_3D_PART_SKIN = startSkin();
@@ -168,14 +173,27 @@ void MainControlLogic::initPlaneEditor() {
     if (!flatScreen) return;
     flatScreen->open(startSkin());
     pointAtCurrentModel();
-    // TODO: the rating window on the fifth start and the tutorial, with their windows.
+    // The rating window first: when the tutorial is due too, it lies over the rating.
+    showScoreWindowIfDue();
+    GuideControlLogic::ShowIfDue(*this);
+}
+
+void MainControlLogic::showScoreWindowIfDue() {
+    if (scoreWindowAsked_ || PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, Config::OPEN_APP_TIMES_DEFAULT) != 5)
+        return;
+    scoreWindowAsked_ = true;
+    auto window = GuideWindows::Create<ScoreWindowLogic>(Config::SCORE_WINDOW);
+    if (!window) return;
+    putGuideGComponent(Config::SCORE_WINDOW, window);
+    ShowGComponent(window);
 }
 
 void MainControlLogic::continueWithMark() {
     switch (Config::SCENES_SWITCH_MARK) {
         case Config::OPEN_MY_SKIN:
-            // TODO: refresh the list once the My Skins window exists.
+            // A window made now fills its list when it starts; one kept from before reads it again.
             openWindowByName(Config::MY_SKINS);
+            if (auto* library = GetComponent<LibraryWindowHost>()) MySkinsLogic::Refresh(*library);
             break;
         case Config::OPEN_FEEDBACK:
             openWindowByName(Config::FEEDBACK);

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "guides/TutorialHost.h"
 #include "library/DataService.h"
 #include "market/NetWorkUtil.h"
+#include "market/SceneWindowHost.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/texture/Texture2D.h"
 #include "screens/SwitchWindowHost.h"
@@ -35,7 +37,9 @@ class MainControlLogic : public MonoBehaviour,
                          public ThreeDScreenHost,
                          public PartModuleHost,
                          public CurrentWorkSaver,
-                         public SwitchWindowHost {
+                         public SwitchWindowHost,
+                         public SceneWindowHost,
+                         public TutorialHost {
 public:
     static constexpr const char* PackagePath = "FGUI/Quillmar";
     static constexpr const char* PackageName = "Quillmar";
@@ -74,14 +78,14 @@ public:
     // Adds the pair unless the name is present; an existing entry is kept.
     void putGComponent(const std::string& name, std::shared_ptr<UIComponent> window);
     void removeGComponent(const std::string& name);
-    std::shared_ptr<UIComponent> getGuideGComponent(const std::string& name) const;
-    void putGuideGComponent(const std::string& name, std::shared_ptr<UIComponent> window);
-    void removeGuideGComponent(const std::string& name);
+    std::shared_ptr<UIComponent> getGuideGComponent(const std::string& name) const override;
+    void putGuideGComponent(const std::string& name, std::shared_ptr<UIComponent> window) override;
+    void removeGuideGComponent(const std::string& name) override;
     void ShowGComponent(const std::shared_ptr<UIComponent>& window) override;
     void HideGComponent(const UIComponent* window) override;
     void HideAll() override;
-    void showLoading(bool isLoading);
-    void hideLoading();
+    void showLoading(bool isLoading) override;
+    void hideLoading() override;
     // The registered window, or one made now from the package: full screen at (0, 0), the
     // behaviour of its row in the window table attached, named, registered. Not shown.
     std::shared_ptr<UIComponent> createWindowByName(const std::string& name);
@@ -160,6 +164,8 @@ private:
     void continueWithMark();
     // The flat editor on Config::CURRENT_PLANE_SKIN, else the editing file, else "steve_64".
     void initPlaneEditor();
+    // The rating window on the editor start that brings "open_app_times" to 5, once per scene.
+    void showScoreWindowIfDue();
     // The skin a start opens: the handed flat skin, else the editing file, else "steve_64"; sets
     // IS_STEVE_SKIN to match.
     std::shared_ptr<Texture2D> startSkin();
@@ -172,4 +178,5 @@ private:
     void pointAtCurrentModel();
 
     std::shared_ptr<UIComponent> loadingWindow_;
+    bool scoreWindowAsked_ = false;
 };

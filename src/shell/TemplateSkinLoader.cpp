@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "common/CommonUtils.h"
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
-#include "common/CommonUtils.h"
 #include "templates/SkinTemplatePainter.h"
 
 namespace {
@@ -35,7 +35,8 @@ bool TemplateSkinLoader::IsSkinSize(const Texture2D& texture) {
 std::shared_ptr<Texture2D> TemplateSkinLoader::LoadSkinFile(const std::string& path) {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return nullptr;
-    PngDecodeResult decoded = PngCodec::Load(path);
+    // Only the skin sizes: a file claiming a huge image is refused from its header.
+    PngDecodeResult decoded = PngCodec::Load(path, PngLimits::Skin());
     if (!decoded.ok()) {
         Debug::LogWarning("skin file not readable: " + path + ": " + decoded.error);
         return nullptr;

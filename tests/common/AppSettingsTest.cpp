@@ -1,6 +1,7 @@
 #include "common/AppSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -68,6 +69,22 @@ TEST_F(AppSettingsTest, FromCommandLineReadsTheNamedFileThenTheOptions) {
         1u);
 }
 
+TEST_F(AppSettingsTest, TheGalleryFolderComesFromTheFileOrTheOption) {
+    AppSettings settings;
+    EXPECT_EQ(settings.galleryDir, "") << "empty: the Pictures folder's album";
+    settings.LoadText("gallery_dir = /pictures/skins/\n");
+    EXPECT_EQ(settings.galleryDir, "/pictures/skins");
+    settings.ApplyArguments({"--gallery-dir", "/pictures/album"});
+    EXPECT_EQ(settings.galleryDir, "/pictures/album");
+    settings.ApplyArguments({"--gallery-dir="});
+    EXPECT_EQ(settings.galleryDir, "/pictures/album") << "an empty folder is refused";
+    EXPECT_EQ(settings.errors.size(), 1u);
+    settings.Apply();
+    EXPECT_EQ(Config::GALLERY_DIR, "/pictures/album");
+    AppSettings().Apply();
+    EXPECT_EQ(Config::GALLERY_DIR, "");
+}
+
 TEST_F(AppSettingsTest, DefaultsPointAtTheLocalMarket) {
     const AppSettings settings;
     EXPECT_EQ(settings.host, "http://127.0.0.1:8765/api/web/index.php/skinservice/");
@@ -98,14 +115,57 @@ TEST_P(AppSettingsBadInput, IsReportedAndLeavesTheValue) {
     EXPECT_EQ(settings.sdkVersion, defaults.sdkVersion);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AppSettingsBadInput,
-                         ::testing::Values(BadLine{"sign = 12x", "sign"},
-                                           BadLine{"sign = 99999999999", "sign"},
-                                           BadLine{"host = ftp://x", "host"}, BadLine{"host = ", "host"},
-                                           BadLine{"score_url = javascript:alert(1)", "score_url"},
-                                           BadLine{"sdk_version = thirty", "sdk_version"},
-                                           BadLine{"colour = red", "unknown setting"},
-                                           BadLine{"just words", "line 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, AppSettingsBadInput,
+    ::testing::Values(BadLine{"sign = 12x", "sign"}, BadLine{"sign = 99999999999", "sign"},
+                      BadLine{"host = ftp://x", "host"}, BadLine{"host = ", "host"},
+                      BadLine{"score_url = javascript:alert(1)", "score_url"},
+                      BadLine{"sdk_version = thirty", "sdk_version"},
+                      BadLine{"colour = red", "unknown setting"}, BadLine{"just words", "line 1"},
+                      BadLine{"host = https://exa mple/", "host"}, BadLine{"host = http://:80/", "host"},
+                      BadLine{"host = http://h:99999/", "host"}, BadLine{"host = http://me@h/", "host"},
+                      BadLine{"score_url = https://store.test/a b", "score_url"},
+                      BadLine{"ca_file = /no/such/ca.pem",
+                              "ca_file: cannot read "
+                              "/no/such/ca.pem: no such file"}));
+
+// What the settings file names must be a small regular file: a folder, a FIFO (which would block
+// the start) or a link to /dev/zero (which would be read for ever) is named with its reason at once.
+TEST_F(AppSettingsTest, ASettingsFileThatIsNoRegularFileIsReportedWithItsReason) {
+    std::filesystem::create_directories(root / "conf.d");
+    ASSERT_EQ(::mkfifo((root / "fifo.conf").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", root / "zero.conf");
+    const std::pair<std::string, const char*> cases[] = {
+        {(root / "conf.d").string(), "a folder"},
+        {(root / "fifo.conf").string(), "not a regular file"},
+        {(root / "zero.conf").string(), "not a regular file"},
+        {(root / "none.conf").string(), "no such file"}};
+    for (const auto& [file, reason] : cases) {
+        const AppSettings settings = AppSettings::FromCommandLine({"--settings", file}, "unused.conf");
+        ASSERT_EQ(settings.errors.size(), 1u) << file;
+        EXPECT_NE(settings.errors[0].find("cannot read " + file + ": "), std::string::npos)
+            << settings.errors[0];
+        EXPECT_NE(settings.errors[0].find(reason), std::string::npos) << settings.errors[0];
+    }
+    // The default file in the data folder: only its absence is no message.
+    EXPECT_EQ(AppSettings::FromCommandLine({}, (root / "fifo.conf").string()).errors.size(), 1u);
+}
+
+TEST_F(AppSettingsTest, ACertificateFileIsCheckedWhenItIsSet) {
+    const std::filesystem::path pem = root / "ca.pem";
+    const std::filesystem::path text = root / "notes.txt";
+    std::ofstream(pem) << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+    std::ofstream(text) << "no certificate here";
+    AppSettings settings;
+    EXPECT_TRUE(settings.Set("ca_file", pem.string()));
+    EXPECT_EQ(settings.caFile, pem.string());
+    EXPECT_FALSE(settings.Set("ca_file", text.string()));
+    EXPECT_FALSE(settings.Set("ca_file", root.string()));
+    EXPECT_EQ(settings.caFile, pem.string()) << "a refused file leaves the value";
+    ASSERT_EQ(settings.errors.size(), 2u);
+    EXPECT_NE(settings.errors[0].find("holds no PEM certificate"), std::string::npos) << settings.errors[0];
+    EXPECT_NE(settings.errors[1].find("a folder"), std::string::npos) << settings.errors[1];
+}
 
 TEST(AppSettingsArguments, OptionWithoutValueIsAnError) {
     AppSettings settings;
@@ -127,6 +187,10 @@ TEST(AppSettingsAddress, FixedPathPartIsAppendedOnce) {
     EXPECT_EQ(AppSettings::MarketBaseAddress("https://h" + path), "https://h" + path);
     EXPECT_EQ(AppSettings::MarketBaseAddress("h:1"), "");
     EXPECT_EQ(AppSettings::MarketBaseAddress("http://"), "");
+    EXPECT_EQ(AppSettings::MarketBaseAddress("https://exa mple/"), "");
+    EXPECT_EQ(AppSettings::MarketBaseAddress("http://[::1]:8765"), "http://[::1]:8765" + path);
+    EXPECT_EQ(AppSettings::MarketBaseAddress("https://market.example.org"),
+              "https://market.example.org" + path);
 }
 
 }  // namespace

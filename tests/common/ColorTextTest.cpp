@@ -58,6 +58,22 @@ TEST(ColorTextParse, ExtraPartsAfterTheFourthAreIgnored) {
     EXPECT_EQ(*color, (Color{0.5f, 0, 1, 1}));
 }
 
+TEST(ColorTextParse, ChannelsBeyondZeroToOneAreClamped) {
+    const struct {
+        const char* text;
+        Color color;
+    } cases[] = {
+        {"1e30#-5#0.5#1", {1, 0, 0.5f, 1}},
+        {"-0#2#0.25#-1e30", {0, 1, 0.25f, 0}},
+        {"3.4e38#0#0#1.0000001", {1, 0, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Color> color = CommonUtils::TryParseColor(c.text);
+        ASSERT_TRUE(color) << c.text;
+        EXPECT_EQ(*color, c.color) << c.text;
+    }
+}
+
 using QuickColors = ShellCommonFixture;
 
 TEST_F(QuickColors, DefaultsAreWrittenUnderTheSevenKeys) {
@@ -75,6 +91,9 @@ TEST_F(QuickColors, SavedColourIsReadBackAndABrokenSlotFallsBackToItsDefault) {
     CommonUtils::saveColor(Config::QUICK_COLOR_3, {0.2f, 0.4f, 0.6f, 1.0f});
     EXPECT_EQ(PlayerPrefs::GetString("quick_color3"), "0.2#0.4#0.6#1");
     EXPECT_EQ(CommonUtils::loadQuickColor(3), (Color{0.2f, 0.4f, 0.6f, 1.0f}));
+
+    PlayerPrefs::SetString("quick_color5", "1e30#-5#0.5#1");
+    EXPECT_EQ(CommonUtils::loadQuickColor(5), (Color{1, 0, 0.5f, 1}));
 
     PlayerPrefs::SetString("quick_color4", "garbage");
     EXPECT_EQ(CommonUtils::loadQuickColor(4), (Color{0, 1, 0, 1}));

@@ -115,11 +115,20 @@ TEST(ConfigWindows, UnknownNameHasNoRow) {
     EXPECT_EQ(Config::FindWindow("h_Nothing"), nullptr);
 }
 
-TEST_F(ConfigTest, EditingSkinLiesBesideTheDataFolderUnderAJoinedName) {
+TEST_F(ConfigTest, EditingSkinLiesInsideTheDataFolderAndItsOldPlaceBesideIt) {
     const std::string data = Application::persistentDataPath();
-    EXPECT_EQ(Config::EDIT_SKIN_PATH(), data + "Editing.png");
-    EXPECT_EQ(std::filesystem::path(Config::EDIT_SKIN_PATH()).parent_path(),
-              std::filesystem::path(data).parent_path());
+    EXPECT_EQ(Config::EDIT_SKIN_PATH(), data + "/Editing.png");
+    EXPECT_EQ(std::filesystem::path(Config::EDIT_SKIN_PATH()).parent_path(), std::filesystem::path(data));
+    EXPECT_EQ(Config::LEGACY_EDIT_SKIN_PATH(), data + "Editing.png");
+    // A trailing separator changes neither.
+    const std::string cache = Application::temporaryCachePath();
+    const std::string x = (root / "x").string();
+    for (const std::string& folder : {x + "/d", x + "/d/", x + "/d//"}) {
+        Application::SetFolders(folder, cache);
+        EXPECT_EQ(Config::EDIT_SKIN_PATH(), x + "/d/Editing.png") << folder;
+        EXPECT_EQ(Config::LEGACY_EDIT_SKIN_PATH(), x + "/dEditing.png") << folder;
+    }
+    Application::SetFolders(data, cache);
 }
 
 TEST_F(ConfigTest, FoldersFollowThePlatformFolders) {

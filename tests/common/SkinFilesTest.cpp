@@ -7,10 +7,10 @@
 #include <random>
 
 #include "ShellCommonFixture.h"
-#include "platform/files/FileWriteError.h"
-#include "platform/texture/PngCodec.h"
 #include "common/Config.h"
 #include "common/LoggingAndroidSide.h"
+#include "platform/files/FileWriteError.h"
+#include "platform/texture/PngCodec.h"
 
 namespace fs = std::filesystem;
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SkinFiles, EditingSkinIsWrittenBesideTheDataFolderWithItsMarker) {
+TEST_F(SkinFiles, EditingSkinIsWrittenInsideTheDataFolderWithItsMarker) {
     struct Case {
         bool steve;
         const char* marker;
@@ -152,9 +152,9 @@ TEST_F(SkinFiles, EditingSkinIsWrittenBesideTheDataFolderWithItsMarker) {
         Config::IS_STEVE_SKIN = c.steve;
         const auto skin = noiseSkin(64, TextureFormat::RGBA32, 6);
         CommonUtils::saveEditingSkin(*skin);
-        const fs::path file = root / "dataEditing.png";
+        const fs::path file = root / "data" / "Editing.png";
         ASSERT_TRUE(fs::exists(file));
-        EXPECT_FALSE(fs::exists(root / "data" / "Editing.png"));
+        EXPECT_FALSE(fs::exists(root / "dataEditing.png")) << "nothing beside the data folder";
         expectSamePixels(*PngCodec::Load(file.string()).texture, *skin);
         EXPECT_EQ(PlayerPrefs::GetString("is_steve_or_alex"), c.marker);
     }

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "DeviceTestApp.h"
+#include "common/AndroidBridge.h"
+#include "common/Config.h"
+#include "common/NativeCall.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/GalleryPicker.h"
 #include "desktop/ScenePreviewWindow.h"
@@ -18,9 +21,6 @@
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
-#include "common/AndroidBridge.h"
-#include "common/Config.h"
-#include "common/NativeCall.h"
 
 namespace {
 
@@ -186,6 +186,17 @@ TEST_F(GalleryPickerTest, ACancelledPickCallsNothingBack) {
     ASSERT_EQ(OpenDialog(), dialog);
     ChooseFile(*window_, picture_);
     EXPECT_EQ(received_, std::vector<std::string>{picture_});
+}
+
+TEST_F(GalleryPickerTest, ThePickerOfTheMediaBridgeHandsThePathToItsCallerOnly) {
+    std::vector<std::string> picked;
+    side_->pickPhoto([&picked](const std::string& path) { picked.push_back(path); });
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(picker_->isOpen());
+    ChooseFile(*window_, picture_);
+    EXPECT_EQ(picked, std::vector<std::string>{picture_});
+    EXPECT_TRUE(received_.empty()) << "not the new-character window's receiver";
+    EXPECT_EQ(deliveries_, 1) << "the frame loop wakes up";
 }
 
 }  // namespace

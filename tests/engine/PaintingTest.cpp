@@ -28,6 +28,17 @@ Hsv toHsv(const Color& c) {
     return {h / 6.0f, max > 0 ? d / max : 0.0f, max};
 }
 
+// The colour of that hue and saturation at another brightness (the usual hexcone formula).
+Color withBrightness(const Hsv& hsv, float v) {
+    const float h = hsv.h * 6.0f;
+    const float c = v * hsv.s;
+    const float x = c * (1.0f - std::abs(std::fmod(h, 2.0f) - 1.0f));
+    const float m = v - c;
+    const int sector = static_cast<int>(h) % 6;
+    const float rgb[6][3] = {{c, x, 0}, {x, c, 0}, {0, c, x}, {0, x, c}, {x, 0, c}, {c, 0, x}};
+    return {rgb[sector][0] + m, rgb[sector][1] + m, rgb[sector][2] + m, 1.0f};
+}
+
 }  // namespace
 
 class Painting : public EngineFixture {};
@@ -117,15 +128,23 @@ TEST_F(Painting, MosaicBlockPaintsAChainOfBrightnessVariantsWithinTheRangeGiven)
         const Hsv source = toHsv(brush);
         tools.SetColorPixels("Body", {24.5f, 38.5f}, brush, true, {.mosaic = true, .mosaicRange = range});
 
-        // Brightness is quantised to bytes on write; allow that much beyond the range.
-        const float slack = 0.6f / 255.0f * 100.0f;
+        // Brightness is quantised to bytes on write, at both ends of a step; allow that much
+        // beyond the range.
+        const float slack = 1.0f / 255.0f * 100.0f;
         float previous = source.v * 100.0f;
         for (glm::ivec2 q : SkinTools::get9Pixel({24.5f, 38.5f})) {
             const Color c = skin->GetPixel(q.x, q.y);
             const Hsv hsv = toHsv(c);
             EXPECT_EQ(c.a, 1.0f) << "mosaic pixels are opaque";
-            EXPECT_NEAR(hsv.h, source.h, 0.01f);
-            EXPECT_NEAR(hsv.s, source.s, 0.02f);
+            // Hue and saturation stay the brush's: the pixel is the brush colour at its own
+            // brightness, up to the byte rounding of each channel (a dark variant's hue and
+            // saturation read back coarsely, its channels do not).
+            const Color expected = withBrightness(source, hsv.v);
+            const float got[] = {c.r, c.g, c.b};
+            const float want[] = {expected.r, expected.g, expected.b};
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(got[channel], want[channel], 0.6f / 255.0f)
+                    << "channel " << channel << " at brightness " << hsv.v;
             EXPECT_LE(std::abs(hsv.v * 100.0f - previous), range + slack)
                 << "range " << range << " (" << q.x << ", " << q.y << ")";
             previous = hsv.v * 100.0f;

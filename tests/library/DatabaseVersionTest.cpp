@@ -186,3 +186,24 @@ TEST_F(DatabaseVersionTest, ALockedDatabaseIsReportedAndNeverKeptAside) {
     DataService service = openService();
     EXPECT_TRUE(service.GetSkinByName("precious").has_value());
 }
+
+namespace {
+
+// A database path that cannot even be looked at is said as what it is: a link loop is no missing
+// database (a fresh one could not take its place), a file where the data folder should be neither.
+TEST_F(DatabaseVersionTest, APathThatCannotBeLookedAtIsReportedWithItsReason) {
+    std::filesystem::remove(dbPath);
+    const std::filesystem::path partner = dbPath.parent_path() / "partner";
+    std::filesystem::create_symlink(partner, dbPath);
+    std::filesystem::create_symlink(dbPath, partner);
+    try {
+        DataService service{DataService::DATABASE_NAME};
+        ADD_FAILURE() << "opened through a link loop";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("symbolic link loop"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dbPath)) << "left as it was";
+    EXPECT_EQ(keptFiles(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../platform/web/HostileServer.h"
 #include "../platform/web/LocalServer.h"
 #include "../platform/web/RawPeer.h"
 #include "../platform/web/WebTestSupport.h"
@@ -388,6 +390,74 @@ TEST_F(NetWorkUtilTest, CallbacksComeInFinishOrderOnTheMainThread) {
     }
     EXPECT_EQ(order, release);
     EXPECT_TRUE(allOnMain);
+}
+
+// What the handler of a capped market request saw.
+struct CappedAnswer {
+    WebRequestResult result = WebRequestResult::InProgress;
+    std::size_t size = 0, received = 0, held = 0;
+};
+
+TEST_F(NetWorkUtilTest, MarketAnswersAreCappedAtOneMebibyteWhileTheyArrive) {
+    HostileServer hostile;
+    const std::size_t cap = NetWorkUtil::kAnswerMaxBytes;
+    const std::string over = std::to_string(cap + 1);
+    struct Case {
+        std::string path;
+        bool success;
+    };
+    const Case cases[] = {
+        {"/sized/" + std::to_string(cap) + "/length", true},
+        {"/sized/" + std::to_string(cap) + "/chunked", true},
+        {"/sized/" + over + "/length", false},
+        {"/sized/" + over + "/chunked", false},
+        {"/endless", false},
+        {"/claims/" + std::to_string(1ull << 40), false},
+    };
+    NetWorkUtil* util = NetWorkUtil::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::vector<MultipartFormSection> form = {MultipartFormSection::Text("ident", "-1")};
+        std::optional<CappedAnswer> seen;
+        util->Post(hostile.url(c.path), form, NetWorkUtil::commonUWRBack, [&](const WebRequest& r) {
+            seen = CappedAnswer{r.result(), r.downloadedBytes().size(), r.receivedBytes(), r.heldBytes()};
+        });
+        ASSERT_TRUE(RunFramesUntil([&] { return seen.has_value(); }));
+        EXPECT_LE(seen->received, cap + WebClient::kReceiveChunkBytes);
+        if (c.success) {
+            EXPECT_EQ(seen->result, WebRequestResult::Success);
+            EXPECT_EQ(seen->size, cap);
+            continue;
+        }
+        EXPECT_EQ(seen->result, WebRequestResult::DataProcessingError);
+        EXPECT_EQ(seen->size, 0u);
+        EXPECT_EQ(seen->held, 0u);
+    }
+}
+
+TEST_F(NetWorkUtilTest, SkinPicturesAreCappedAt256KiB) {
+    HostileServer hostile;
+    const std::size_t cap = NetWorkUtil::kPictureMaxBytes;
+    struct Case {
+        std::size_t pngSize;
+        std::string path;
+        bool loads;
+    };
+    const std::string over = std::to_string(cap + 1);
+    const Case cases[] = {
+        {cap, "/sized/" + std::to_string(cap) + "/length", true},
+        {cap, "/sized/" + std::to_string(cap) + "/chunked", true},
+        {cap + 1, "/sized/" + over + "/length", false},
+        {cap + 1, "/sized/" + over + "/chunked", false},
+        {cap + 1, "/endless", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        // A whole valid picture: only its length can stop it.
+        hostile.SetBody(webtest::PaddedPng(c.pngSize));
+        const auto texture = LoadTexture(hostile.url(c.path));
+        EXPECT_EQ(texture != nullptr, c.loads);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QThread>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -32,6 +34,20 @@ inline bool HaveDisplay() {
     return display && *display;
 }
 
+// Runs the events until a shown window is exposed (10 s at most). The bound is in time, not in
+// rounds: processEvents returns at once while nothing is queued, and on a busy display the window
+// is exposed late. A grab of a window not yet exposed renders through a scene graph of its own,
+// made anew (and its textures uploaded anew) for every grab.
+inline bool WaitExposed(QWindow* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return window->isExposed();
+}
+
 // A frameless window of the given size, shown and exposed; a valid colour becomes its background.
 inline std::unique_ptr<QQuickWindow> ShowWindow(int width, int height, QColor background = QColor()) {
     auto window = std::make_unique<QQuickWindow>();
@@ -39,9 +55,7 @@ inline std::unique_ptr<QQuickWindow> ShowWindow(int width, int height, QColor ba
     window->setFlags(Qt::Window | Qt::FramelessWindowHint);
     window->resize(width, height);
     window->show();
-    for (int i = 0; i < 200 && !window->isExposed(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+    WaitExposed(window.get());
     return window;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/MeshRenderer.h"
 #include "platform/scene/Renderer.h"
+#include "views3d/ChangeSizeModuleLogic.h"
 #include "views3d/DetailModuleLogic.h"
 #include "views3d/ModelMaterialPaths.h"
 #include "views3d/Pixel.h"
@@ -129,6 +130,30 @@ TEST_F(DisplayModelsTest, SelectModelKeepsItsSkinForAnotherWidth) {
     select->setTextureSkin(shown);
     select->setTextureSkin(std::make_shared<Texture2D>(100, 100));
     EXPECT_EQ(select->partRenderer(0)->sharedMaterial()->mainTexture(), shown);
+}
+
+TEST_F(DisplayModelsTest, ConversionModelPutsItsBaseAndOverlayMaterialOfTheSizeOnTheTwelveBoxes) {
+    auto edited = BindSkin(64);
+    CharacterModelObjects built;
+    auto* model = BuildDisplayModel<ChangeSizeModuleLogic>("ChangeSizeModule", &built);
+    for (int size : {64, 128}) {
+        auto shown = Skin(size, TextureFormat::RGB24);
+        model->setTextureSkin(shown);
+        ASSERT_NE(model->mTexture2D, nullptr);
+        EXPECT_EQ(model->mTexture2D->format(), TextureFormat::RGBA32) << "an RGB skin is shown as its RGBA copy";
+        EXPECT_EQ(model->mTexture2D->GetPixel32(1, 1), (Color32{10, 20, 30, 255}));
+        for (int i = 0; i < 12; ++i) {
+            GameObject* mesh = i < 6 ? built.base[static_cast<std::size_t>(i)] : built.cloth[static_cast<std::size_t>(i - 6)];
+            const auto& material = mesh->GetComponent<Renderer>()->sharedMaterial();
+            ASSERT_TRUE(material) << i;
+            EXPECT_EQ(material->name(), ModelMaterialPaths::ChangePath(size == 128, i >= 6)) << size << " " << i;
+            EXPECT_EQ(material->mainTexture(), model->mTexture2D);
+        }
+    }
+    const auto kept = model->mTexture2D;
+    model->setTextureSkin(std::make_shared<Texture2D>(96, 96));
+    EXPECT_EQ(model->mTexture2D, kept) << "another width changes nothing";
+    EXPECT_EQ(view->partRenderer(0)->sharedMaterial()->mainTexture(), edited) << "the editable model is untouched";
 }
 
 TEST_F(DisplayModelsTest, DetailModelReturnsToItsFrontWhenShownAndSpinsFromThere) {

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 
 // A dialog window: dimmed backdrop, a centred card with the title, a close cross top right,
-// the content, and cancel (left) and primary (right, amber) actions. The names of the three
-// buttons are the window's to choose.
+// the content, and cancel (left) and primary (right, amber; coral when it destroys) actions. The
+// names of the three buttons, and of the title when code sets it, are the window's to choose.
 UiWindow {
     id: dialog
     // The screen under a dialog stays drawn behind the backdrop.
@@ -14,6 +14,8 @@ UiWindow {
     property string closeName: "btnClose"
     property string primaryName: "btnOK"
     property string cancelName: "btnCancel"
+    property string titleName: ""
+    property bool primaryDestructive: false
     property bool showCancel: true
     property bool showPrimary: true
     property real cardWidth: 640
@@ -48,16 +50,14 @@ UiWindow {
             Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Theme.touch - Theme.grid
-                Text {
+                UiText {
+                    objectName: dialog.titleName
                     anchors.left: parent.left
                     anchors.right: closeButton.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.title
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
-                    color: Theme.text
-                    elide: Text.ElideRight
                 }
                 IconButton {
                     id: closeButton
@@ -87,7 +87,8 @@ UiWindow {
                 RoundButton {
                     objectName: dialog.primaryName
                     visible: dialog.showPrimary
-                    primary: true
+                    primary: !dialog.primaryDestructive
+                    destructive: dialog.primaryDestructive
                     title: dialog.primaryTitle
                     Layout.fillWidth: true
                 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -11,7 +12,8 @@
 namespace {
 
 constexpr int kNameAttempts = 100;
-constexpr std::size_t kSuffixLength = 8;
+constexpr std::size_t kSuffixLength = AtomicFile::kSuffixLength;
+constexpr std::string_view kTemporaryMark = ".tmp-";
 
 [[noreturn]] void fail(const std::string& path, int error) {
     throw FileWriteError("cannot write " + path + ": " + std::generic_category().message(error));
@@ -39,7 +41,7 @@ std::string randomSuffix() {
 // with the errno in `error`.
 int createTemporary(const std::string& path, std::string& temporary, int& error) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary = path + ".tmp-" + randomSuffix();
+        temporary = path + std::string(kTemporaryMark) + randomSuffix();
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) {
@@ -113,4 +115,32 @@ void AtomicFile::Write(const std::string& path, std::span<const std::uint8_t> by
 
 void AtomicFile::Write(const std::string& path, std::string_view text) {
     writeBytes(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+bool AtomicFile::IsTemporaryName(std::string_view fileName) {
+    const std::size_t tail = kTemporaryMark.size() + kSuffixLength;
+    if (fileName.size() <= tail) return false;
+    const std::string_view end = fileName.substr(fileName.size() - tail);
+    if (end.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+    for (char c : end.substr(kTemporaryMark.size())) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+int AtomicFile::RemoveLeftovers(const std::string& folder, std::chrono::seconds minAge) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) return 0;
+    const auto newest = fs::file_time_type::clock::now() - minAge;
+    int removed = 0;
+    for (const fs::directory_entry& entry : entries) {
+        if (!IsTemporaryName(entry.path().filename().string())) continue;
+        // A symbolic link or a folder under such a name is not one of ours.
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        if (minAge.count() > 0 && entry.last_write_time(error) > newest) continue;
+        if (fs::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
 }

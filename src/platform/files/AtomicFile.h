@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,4 +26,12 @@ public:
 
     static void Write(const std::string& path, std::span<const std::uint8_t> bytes);
     static void Write(const std::string& path, std::string_view text);
+
+    // True for a name this writer gives its temporary files: a name, ".tmp-" and the suffix.
+    static bool IsTemporaryName(std::string_view fileName);
+    // Removes the temporary files a killed writer left in a folder (not in its subfolders): regular
+    // files with a temporary name, last changed at least minAge ago (so that a writer of another
+    // process still at work keeps its file). Returns how many were removed.
+    static int RemoveLeftovers(const std::string& folder, std::chrono::seconds minAge = {});
+    static constexpr std::size_t kSuffixLength = 8;
 };

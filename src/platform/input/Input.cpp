@@ -35,6 +35,14 @@ bool Input::GetMouseButtonUp(int button) {
     return ValidButton(button) && frame().released[button];
 }
 
+bool Input::GetKeyDown(KeyCode key) {
+    return frame().keysDown.count(key) != 0;
+}
+
+bool Input::anyKeyDown() {
+    return !frame().keysDown.empty();
+}
+
 bool Input::ValidButton(int button) {
     return button >= 0 && button < kButtonCount;
 }

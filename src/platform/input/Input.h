@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
 #include <vector>
+
+#include "platform/input/KeyCode.h"
 
 #include "platform/input/Touch.h"
 #include "platform/math/MathTypes.h"
@@ -23,6 +26,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // A key went down since the previous frame and no key handler used it (InputFeed::PushKey).
+    static bool GetKeyDown(KeyCode key);
+    static bool anyKeyDown();
 
 private:
     friend class InputFeed;
@@ -33,6 +39,7 @@ private:
         bool held[kButtonCount] = {};
         bool pressed[kButtonCount] = {};
         bool released[kButtonCount] = {};
+        std::set<KeyCode> keysDown;
     };
     static FrameState& frame();
     static bool ValidButton(int button);

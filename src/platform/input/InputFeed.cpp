@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct FeedState {
     bool buttonDown[3] = {};
     bool pressedSinceFrame[3] = {};
     bool releasedSinceFrame[3] = {};
+    std::set<KeyCode> keysSinceFrame;
 };
 
 FeedState& state() {
@@ -214,7 +216,9 @@ bool InputFeed::PushKey(const KeyEvent& event) {
     if (event.key == KeyCode::None) return false;
     // A copy, so a handler that replaces itself does not destroy the function that runs.
     const KeyHandler handler = keyHandler();
-    return handler && handler(event);
+    const bool used = handler && handler(event);
+    if (!used && !event.repeat) state().keysSinceFrame.insert(event.key);
+    return used;
 }
 
 void InputFeed::SetPointerPosition(Vector2 position) {
@@ -247,6 +251,8 @@ void InputFeed::Publish() {
         s.pressedSinceFrame[b] = false;
         s.releasedSinceFrame[b] = false;
     }
+    frame.keysDown = std::move(s.keysSinceFrame);
+    s.keysSinceFrame.clear();
 }
 
 void InputFeed::BeginFrame(double time) {
@@ -258,7 +264,7 @@ void InputFeed::BeginFrame(double time) {
 
 bool InputFeed::busy() {
     const FeedState& s = state();
-    return !s.active.empty() || !s.queues.empty();
+    return !s.active.empty() || !s.queues.empty() || !s.keysSinceFrame.empty();
 }
 
 void InputFeed::Reset() {

@@ -41,7 +41,8 @@ public:
     // Key presses go straight to one handler, in the order they arrive (a key acts at once, like a
     // click). The handler returns true when it used the key; PushKey reports that, so the window
     // can keep a used key from its other receivers. Without a handler no key is used. The handler
-    // is a registration, kept by Reset().
+    // is a registration, kept by Reset(). A press the handler did not use (and that is no repeat of
+    // a held key) is reported by Input::GetKeyDown in the next frame.
     using KeyHandler = std::function<bool(const KeyEvent&)>;
     static void SetKeyHandler(KeyHandler handler);
     static bool hasKeyHandler();
@@ -49,7 +50,7 @@ public:
 
     // Publishes the touches of the frame starting at `time` (seconds, the frame time).
     static void BeginFrame(double time);
-    // True while a finger is down or an event waits for the next frame.
+    // True while a finger is down or an event (a touch or a key) waits for the next frame.
     static bool busy();
     // Forgets every touch, queued event and button, and clears what Input reports.
     static void Reset();

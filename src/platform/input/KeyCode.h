@@ -46,4 +46,9 @@ enum class KeyCode {
     Space,
     Backspace,
     Delete,
+    Up,
+    Down,
+    Left,
+    Right,
+    F5,
 };

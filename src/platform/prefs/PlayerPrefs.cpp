@@ -4,26 +4,20 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
-#include <variant>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/BoundedFile.h"
+#include "platform/prefs/PrefsFileFormat.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
-constexpr int kFormatVersion = 1;
-
-using Value = std::variant<std::string, int, float>;
+using Value = PrefValue;
 
 struct PrefsState {
     std::string path;
@@ -68,82 +62,24 @@ void moveAside(const fs::path& file, const std::string& reason) {
                       ", starting with defaults");
 }
 
-bool readEntry(const json& entry, Value& value) {
-    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return false;
-    const json& type = entry["type"];
-    const json& v = entry["value"];
-    if (type == "string" && v.is_string()) {
-        value = v.get<std::string>();
-        return true;
-    }
-    if (type == "int" && v.is_number_integer()) {
-        const auto n = v.get<long long>();
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
-        value = static_cast<int>(n);
-        return true;
-    }
-    if (type == "float" && v.is_number()) {
-        value = static_cast<float>(v.get<double>());
-        return true;
-    }
-    return false;
-}
-
-// Parses the store; returns an empty text on success, else why the file is unusable.
-std::string parseStore(const std::string& text, std::map<std::string, Value>& values) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) return "is not valid JSON";
-    if (!root.is_object() || !root.contains("version") || !root["version"].is_number_integer() ||
-        !root.contains("entries") || !root["entries"].is_object()) {
-        return "is not a preference store";
-    }
-    if (root["version"].get<long long>() > kFormatVersion) return "was written by a newer version";
-    for (const auto& [key, entry] : root["entries"].items()) {
-        Value value;
-        if (readEntry(entry, value)) {
-            values[key] = std::move(value);
-        } else {
-            Debug::LogWarning("PlayerPrefs: ignoring the unreadable entry \"" + key + "\"");
-        }
-    }
-    return {};
-}
-
 void load(PrefsState& s) {
     s.values.clear();
     const fs::path file(s.path);
-    std::error_code error;
-    if (!fs::exists(file, error)) return;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        moveAside(file, "cannot be read");
+    // Only a regular file, opened without blocking and read up to the limit: a FIFO, a device or a
+    // huge file is set aside like a damaged store instead of stalling or flooding the start.
+    const BoundedFile::Result read = BoundedFile::Read(s.path, PlayerPrefs::kMaxFileBytes);
+    if (!read.found) return;
+    if (!read.ok()) {
+        moveAside(file, "cannot be read: " + read.reason);
         return;
     }
-    std::map<std::string, Value> values;
-    const std::string problem = parseStore(text.str(), values);
-    if (!problem.empty()) {
-        moveAside(file, problem);
+    PrefsFileFormat::Parsed parsed = PrefsFileFormat::Parse(read.bytes);
+    if (!parsed.problem.empty()) {
+        moveAside(file, parsed.problem);
         return;
     }
-    s.values = std::move(values);
-}
-
-std::string serialise(const std::map<std::string, Value>& values) {
-    json entries = json::object();
-    for (const auto& [key, value] : values) {
-        if (const auto* text = std::get_if<std::string>(&value)) {
-            entries[key] = {{"type", "string"}, {"value", *text}};
-        } else if (const auto* number = std::get_if<int>(&value)) {
-            entries[key] = {{"type", "int"}, {"value", *number}};
-        } else {
-            entries[key] = {{"type", "float"}, {"value", static_cast<double>(std::get<float>(value))}};
-        }
-    }
-    const json root = {{"version", kFormatVersion}, {"entries", entries}};
-    // Texts that are not valid UTF-8 are written with replacement characters rather than refused.
-    return root.dump(1, '\t', false, json::error_handler_t::replace);
+    for (const std::string& note : parsed.notes) Debug::LogWarning("PlayerPrefs: " + note);
+    s.values = std::move(parsed.values);
 }
 
 bool writeStore(const std::string& file, const std::string& text, std::string& problem) {
@@ -219,7 +155,11 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
     set(key, value);
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
-    set(key, value);
+    if (std::isnan(value)) {
+        Debug::LogWarning("PlayerPrefs: not a number, \"" + key + "\" keeps its value");
+        return;
+    }
+    set(key, PrefsFileFormat::StoredFloat(static_cast<double>(value)));
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
@@ -244,7 +184,7 @@ bool PlayerPrefs::Save() {
     std::string problem;
     s.hasWritten = true;
     s.lastWriteTime = s.now;
-    if (!writeStore(s.path, serialise(s.values), problem)) {
+    if (!writeStore(s.path, PrefsFileFormat::Serialise(s.values), problem)) {
         // Logged once per run of failures; the changes stay pending and are tried again.
         if (!s.lastWriteFailed) Debug::LogWarning("PlayerPrefs: " + problem);
         s.lastWriteFailed = true;

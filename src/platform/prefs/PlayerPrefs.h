@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The preference store: typed string, int and float values by key, kept in one JSON file
@@ -10,8 +11,12 @@
 // is on disk within about a second. Save() writes at once (at exit). Writes go through AtomicFile (a
 // temporary file in the same folder, synced and renamed over the store), so a crash never leaves a
 // half-written store.
-// A store that cannot be read is moved aside as "prefs.json.corrupt-<time>" and the app starts with
-// defaults. Main thread only.
+// The store is read only when it is a regular file of at most kMaxFileBytes, opened without
+// blocking. Its values are checked one by one (PrefsFileFormat): a bad value is dropped with a log
+// line and the rest kept. A store that cannot be read at all (not a regular file, too large, not
+// JSON, cut off) is moved aside as "prefs.json.corrupt-<time>" and the app starts with defaults.
+// Floats stay finite: an infinity is kept as the largest float of its sign, a NaN is not stored.
+// Main thread only.
 //
 // A read of a missing key, or of a key that holds another type, gives the default: the one passed,
 // else "" for strings and 0 for numbers.
@@ -19,6 +24,7 @@ class PlayerPrefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
     static constexpr double kWriteInterval = 1.0;
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     // Loads the store of a folder, replacing what is in memory (pending changes of a store opened
     // before are written to it first).

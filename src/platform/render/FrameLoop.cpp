@@ -22,13 +22,8 @@ int FrameLoop::intervalMs() const {
     return std::max(1, 1000 / fps);
 }
 
-int FrameLoop::settleFrames() const {
-    const int fps = 1000 / intervalMs();
-    return std::max(kMinSettleFrames, static_cast<int>(fps * kSettleSeconds));
-}
-
 void FrameLoop::Wake() {
-    settle_ = settleFrames();
+    settle_ = kMinSettleFrames;
     if (timer_.isActive()) return;
     timer_.start(0);  // the first frame right away, then at the frame rate
 }
@@ -46,9 +41,15 @@ void FrameLoop::Tick() {
     heldTicks_ = 0;
     ++frames_;
     if (work_) work_();
-    awaitingDisplay_ = window_->isExposed();
-    window_->update();
-    if (busy_ && busy_()) settle_ = settleFrames();
+    const bool changed = changed_ && changed_();
+    // A frame someone waits to see is drawn whatever changed.
+    if (changed || !changed_ || !watchers_.empty()) {
+        awaitingDisplay_ = window_->isExposed();
+        ++requested_;
+        window_->update();
+    }
+    // Something that moves by itself frame after frame keeps the frames coming as long as it moves.
+    if (changed || (busy_ && busy_())) settle_ = kMinSettleFrames;
     if (--settle_ <= 0 && watchers_.empty()) timer_.stop();
 }
 

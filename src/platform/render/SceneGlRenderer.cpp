@@ -30,23 +30,23 @@ void main() {
 )";
 
 // Grid lines: `width` is the line width as a fraction of one grid cell, drawn at least about one
-// pixel wide so thin lines never vanish, and faded out where the cells get too small to read.
-// The light comes from the camera: a face turned towards it shows its texels unchanged, faces
-// seen at a slant get darker, never below 60 %.
+// pixel wide so thin lines never vanish, and faded out where the cells get too small to read; a
+// negative width draws none. The light comes from the camera: a face turned towards it shows its
+// texels unchanged, faces seen at a slant get darker, never below 60 %.
+// The parts a draw does not use are left out when the program is compiled (see ShaderParts): the
+// software rasteriser pays for both sides of a branch, so a draw pays only for its own parts. A
+// part left out contributes exactly what it would have: no grid line, no discard where every texel
+// is drawn opaque over the checkerboard.
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D uTexture;
-uniform highp float uUseTexture;
 uniform highp float uWidth1;
 uniform highp float uWidth2;
 uniform highp vec2 uGridCells;
-uniform highp float uChecker;
-uniform highp float uOpaque;
 varying highp vec2 vUv;
 varying lowp vec4 vColor;
 varying highp vec3 vViewPosition;
 
 highp float gridLine(highp vec2 cells, highp float width) {
-    if (width < 0.0) return 0.0;
     highp vec2 f = fract(cells);
     highp vec2 d = min(f, 1.0 - f);
     highp vec2 perPixel = max(fwidth(cells), vec2(1e-6));
@@ -58,21 +58,34 @@ highp float gridLine(highp vec2 cells, highp float width) {
 }
 
 void main() {
-    lowp vec4 color = uUseTexture > 0.5 ? texture2D(uTexture, vUv) * vColor : vColor;
-    if (uOpaque > 0.5) color.a = 1.0;
-    if (uChecker > 0.5) {
-        highp vec2 square = floor(vUv * uGridCells.y * 2.0);
-        lowp vec3 board = mod(square.x + square.y, 2.0) < 0.5 ? vec3(0.66, 0.68, 0.73) : vec3(0.85, 0.86, 0.89);
-        color = vec4(mix(board, color.rgb, color.a), 1.0);
-    }
+#ifdef TEXTURED
+    lowp vec4 color = texture2D(uTexture, vUv) * vColor;
+#else
+    lowp vec4 color = vColor;
+#endif
+#ifdef OPAQUE
+    color.a = 1.0;
+#endif
+#ifdef CHECKER
+    highp vec2 square = floor(vUv * uGridCells.y * 2.0);
+    lowp vec3 board = mod(square.x + square.y, 2.0) < 0.5 ? vec3(0.66, 0.68, 0.73) : vec3(0.85, 0.86, 0.89);
+    color = vec4(mix(board, color.rgb, color.a), 1.0);
+#else
     if (color.a < 0.004) discard;
+#endif
     highp vec3 normal = normalize(cross(dFdx(vViewPosition), dFdy(vViewPosition)));
     highp float light = mix(0.6, 1.0, abs(normal.z));
     color.rgb *= light;
-    highp float coarse = gridLine(vUv * uGridCells.x, uWidth1);
-    highp float fine = gridLine(vUv * uGridCells.y, uWidth2);
-    highp float line = max(coarse * 0.75, fine * 0.5);
+#if defined(COARSE_GRID) || defined(FINE_GRID)
+    highp float line = 0.0;
+#ifdef COARSE_GRID
+    line = max(line, gridLine(vUv * uGridCells.x, uWidth1) * 0.75);
+#endif
+#ifdef FINE_GRID
+    line = max(line, gridLine(vUv * uGridCells.y, uWidth2) * 0.5);
+#endif
     color.rgb = mix(color.rgb, vec3(0.06, 0.07, 0.09), line);
+#endif
     gl_FragColor = color;
 }
 )";
@@ -89,14 +102,55 @@ SceneGlRenderer::~SceneGlRenderer() {
 }
 
 bool SceneGlRenderer::Initialize() {
-    if (program_) return true;
     if (failed_) return false;
+    if (vao_) return true;
     gl_.initializeOpenGLFunctions();
+    vao_ = std::make_unique<QOpenGLVertexArrayObject>();
+    vao_->create();  // may fail on old contexts; the default vertex array is used then
+    vertexBuffer_.create();
+    vertexBuffer_.setUsagePattern(QOpenGLBuffer::StreamDraw);
+    indexBuffer_.create();
+    indexBuffer_.setUsagePattern(QOpenGLBuffer::StreamDraw);
+    // Every draw of the usual scenes uses one of these; a program is compiled once, when first needed.
+    return UseProgram(kTextured | kChecker | kCoarseGrid) != nullptr;
+}
+
+unsigned SceneGlRenderer::PartsOf(const DrawItem& item) {
+    unsigned parts = 0;
+    if (item.texture >= 0) parts |= kTextured;
+    if (item.checker) parts |= kChecker;
+    if (item.opaque) parts |= kOpaque;
+    // A negative width draws no line (what the shader's grid line gives for it).
+    if (item.width1 >= 0.0f) parts |= kCoarseGrid;
+    if (item.width2 >= 0.0f) parts |= kFineGrid;
+    return parts;
+}
+
+const SceneGlRenderer::Program* SceneGlRenderer::UseProgram(unsigned parts) {
+    Program& slot = programs_[parts];
+    if (!slot.program && !Compile(parts, slot)) return nullptr;
+    if (bound_ != &slot) {
+        slot.program->bind();
+        bound_ = &slot;
+    }
+    return &slot;
+}
+
+bool SceneGlRenderer::Compile(unsigned parts, Program& out) {
+    if (failed_) return false;
     const bool es = QOpenGLContext::currentContext()->isOpenGLES();
-    const QByteArray fragmentPrefix = es ? "#extension GL_OES_standard_derivatives : enable\n" : "";
+    QByteArray defines = es ? "#extension GL_OES_standard_derivatives : enable\n" : "";
+    const std::pair<unsigned, const char*> named[] = {{kTextured, "TEXTURED"},
+                                                      {kChecker, "CHECKER"},
+                                                      {kOpaque, "OPAQUE"},
+                                                      {kCoarseGrid, "COARSE_GRID"},
+                                                      {kFineGrid, "FINE_GRID"}};
+    for (const auto& [part, name] : named) {
+        if (parts & part) defines += QByteArray("#define ") + name + "\n";
+    }
     auto program = std::make_unique<QOpenGLShaderProgram>();
     program->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-    program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentPrefix + kFragmentShader);
+    program->addShaderFromSourceCode(QOpenGLShader::Fragment, defines + kFragmentShader);
     program->bindAttributeLocation("aPosition", kPositionAttribute);
     program->bindAttributeLocation("aUv", kUvAttribute);
     program->bindAttributeLocation("aColor", kColorAttribute);
@@ -105,35 +159,26 @@ bool SceneGlRenderer::Initialize() {
         failed_ = true;
         return false;
     }
-    locModelView_ = program->uniformLocation("uModelView");
-    locProjection_ = program->uniformLocation("uProjection");
-    locTexture_ = program->uniformLocation("uTexture");
-    locUseTexture_ = program->uniformLocation("uUseTexture");
-    locWidth1_ = program->uniformLocation("uWidth1");
-    locWidth2_ = program->uniformLocation("uWidth2");
-    locGridCells_ = program->uniformLocation("uGridCells");
-    locChecker_ = program->uniformLocation("uChecker");
-    locOpaque_ = program->uniformLocation("uOpaque");
-    program_ = std::move(program);
-
-    vao_ = std::make_unique<QOpenGLVertexArrayObject>();
-    vao_->create();  // may fail on old contexts; the default vertex array is used then
-    vertexBuffer_.create();
-    vertexBuffer_.setUsagePattern(QOpenGLBuffer::StreamDraw);
-    indexBuffer_.create();
-    indexBuffer_.setUsagePattern(QOpenGLBuffer::StreamDraw);
+    out.modelView = program->uniformLocation("uModelView");
+    out.projection = program->uniformLocation("uProjection");
+    out.texture = program->uniformLocation("uTexture");
+    out.width1 = program->uniformLocation("uWidth1");
+    out.width2 = program->uniformLocation("uWidth2");
+    out.gridCells = program->uniformLocation("uGridCells");
+    out.program = std::move(program);
     return true;
 }
 
 void SceneGlRenderer::Release() {
-    if (!program_ && textures_.empty()) return;
+    if (!vao_ && textures_.empty()) return;
     for (auto& [key, texture] : textures_) gl_.glDeleteTextures(1, &texture.id);
     textures_.clear();
     vertexBuffer_.destroy();
     indexBuffer_.destroy();
     if (vao_) vao_->destroy();
     vao_.reset();
-    program_.reset();
+    for (Program& program : programs_) program = Program{};
+    bound_ = nullptr;
 }
 
 void SceneGlRenderer::SyncTextures(const DrawList& list) {
@@ -181,33 +226,31 @@ void SceneGlRenderer::UploadGeometry(const DrawList& list) {
 }
 
 void SceneGlRenderer::DrawItems(const DrawList& list) {
-    gl_.glUniformMatrix4fv(locProjection_, 1, GL_FALSE, glm::value_ptr(list.projection));
-    gl_.glUniform1i(locTexture_, 0);
     gl_.glActiveTexture(GL_TEXTURE0);
     for (const DrawItem& item : list.items) {
         if (item.indexCount == 0) continue;
+        const Program* program = UseProgram(PartsOf(item));
+        if (!program) return;
         const Matrix4x4 modelView = list.view * item.model;
-        gl_.glUniformMatrix4fv(locModelView_, 1, GL_FALSE, glm::value_ptr(modelView));
-        const bool textured = item.texture >= 0;
-        if (textured) {
+        gl_.glUniformMatrix4fv(program->projection, 1, GL_FALSE, glm::value_ptr(list.projection));
+        gl_.glUniformMatrix4fv(program->modelView, 1, GL_FALSE, glm::value_ptr(modelView));
+        if (item.texture >= 0) {
+            gl_.glUniform1i(program->texture, 0);
             gl_.glBindTexture(GL_TEXTURE_2D, textures_[list.textures[item.texture].key].id);
         }
-        gl_.glUniform1f(locUseTexture_, textured ? 1.0f : 0.0f);
-        gl_.glUniform1f(locWidth1_, item.width1);
-        gl_.glUniform1f(locWidth2_, item.width2);
-        gl_.glUniform1f(locChecker_, item.checker ? 1.0f : 0.0f);
-        gl_.glUniform1f(locOpaque_, item.opaque ? 1.0f : 0.0f);
+        gl_.glUniform1f(program->width1, item.width1);
+        gl_.glUniform1f(program->width2, item.width2);
         if (item.material == DrawMaterial::Skin) {
-            gl_.glUniform2f(locGridCells_, 64.0f, 128.0f);
+            gl_.glUniform2f(program->gridCells, 64.0f, 128.0f);
         } else {
-            gl_.glUniform2f(locGridCells_, 1.0f, 2.0f);
+            gl_.glUniform2f(program->gridCells, 1.0f, 2.0f);
         }
         gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(item.firstIndex * sizeof(std::uint32_t)));
     }
 }
 
-void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels) {
+void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels, bool clearDepthAfter) {
     if (!Initialize()) return;
     // Textures first, even without a camera: the upload cache counts on every prepared upload.
     SyncTextures(list);
@@ -236,7 +279,7 @@ void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels) {
         gl_.glDisable(GL_CULL_FACE);
         gl_.glEnable(GL_BLEND);
         gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        program_->bind();
+        bound_ = nullptr;  // Qt Quick binds programs of its own between frames
         const bool ownArrays = vao_->isCreated();
         if (ownArrays) vao_->bind();
         UploadGeometry(list);
@@ -248,7 +291,8 @@ void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels) {
                 gl_.glDisableVertexAttribArray(attribute);
             }
         }
-        program_->release();
+        if (bound_) bound_->program->release();
+        bound_ = nullptr;
         vertexBuffer_.release();
         indexBuffer_.release();
         gl_.glBindTexture(GL_TEXTURE_2D, 0);
@@ -256,6 +300,6 @@ void SceneGlRenderer::Render(const DrawList& list, QSize viewportPixels) {
         gl_.glDisable(GL_DEPTH_TEST);
         gl_.glViewport(0, 0, w, h);
     }
-    // The UI is drawn after the scene in the same pass and uses the depth buffer for itself.
-    gl_.glClear(GL_DEPTH_BUFFER_BIT);
+    // The UI is drawn after the scene in the same pass and may use the depth buffer for itself.
+    if (clearDepthAfter) gl_.glClear(GL_DEPTH_BUFFER_BIT);
 }

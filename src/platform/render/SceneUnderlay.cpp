@@ -1,5 +1,6 @@
 #include "platform/render/SceneUnderlay.h"
 
+#include <QQuickGraphicsConfiguration>
 #include <QQuickWindow>
 
 SceneUnderlay::SceneUnderlay(QQuickWindow* window, Builder builder)
@@ -24,7 +25,8 @@ void SceneUnderlay::Synchronize() {
 void SceneUnderlay::RenderScene() {
     const QSize pixels = window_->size() * window_->effectiveDevicePixelRatio();
     window_->beginExternalCommands();
-    renderer_.Render(list_, pixels);
+    // Qt Quick tests depth only when the window lets its 2D renderer use the depth buffer.
+    renderer_.Render(list_, pixels, window_->graphicsConfiguration().isDepthBufferEnabledFor2D());
     window_->endExternalCommands();
     uploads_ = renderer_.uploadCount();
     ++frames_;

@@ -12,10 +12,11 @@ int TextureUploadCache::Use(DrawList& list, const std::shared_ptr<const Texture2
     if (!added && entry.frame == frame_) return entry.index;
 
     const bool sameObject = !added && !entry.texture.expired() && entry.texture.lock() == texture;
-    const bool upToDate = sameObject && entry.changeCount == texture->changeCount() &&
-                          entry.width == texture->width() && entry.height == texture->height();
+    const std::uint64_t revision = texture->revision();
+    const bool upToDate = sameObject && entry.revision == revision && entry.width == texture->width() &&
+                          entry.height == texture->height();
     entry.texture = texture;
-    entry.changeCount = texture->changeCount();
+    entry.revision = revision;
     entry.width = texture->width();
     entry.height = texture->height();
     entry.frame = frame_;

@@ -9,8 +9,9 @@
 class Texture2D;
 
 // Decides, per frame, which textures the renderer must upload: a texture is copied for upload the
-// first time it is drawn and again only when its change counter moved, at most once per frame
-// however many materials share it. Textures not drawn in a frame are listed for release.
+// first time it is drawn and again only when its pixels changed (its revision moved; an Apply that
+// rewrote the same colours is no change), at most once per frame however many materials share it. Textures
+// not drawn in a frame are listed for release.
 //
 // A texture is known by its address and a weak reference, so a new texture that happens to reuse
 // the address of a destroyed one is uploaded afresh.
@@ -31,7 +32,7 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Texture2D> texture;
-        std::uint64_t changeCount = 0;
+        std::uint64_t revision = 0;
         int width = 0;
         int height = 0;
         bool translucent = false;

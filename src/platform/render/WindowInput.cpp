@@ -44,7 +44,9 @@ constexpr KeyPair kKeyPairs[] = {
     {Qt::Key_Escape, KeyCode::Escape}, {Qt::Key_Return, KeyCode::Return},
     {Qt::Key_Enter, KeyCode::Return},  {Qt::Key_Tab, KeyCode::Tab},
     {Qt::Key_Space, KeyCode::Space},   {Qt::Key_Backspace, KeyCode::Backspace},
-    {Qt::Key_Delete, KeyCode::Delete},
+    {Qt::Key_Delete, KeyCode::Delete}, {Qt::Key_Up, KeyCode::Up},
+    {Qt::Key_Down, KeyCode::Down},     {Qt::Key_Left, KeyCode::Left},
+    {Qt::Key_Right, KeyCode::Right},   {Qt::Key_F5, KeyCode::F5},
 };
 
 }  // namespace
@@ -195,8 +197,12 @@ bool WindowInput::TextFieldHasFocus() const {
 }
 
 bool WindowInput::OnKey(QKeyEvent* event) {
-    // Typing belongs to the field being typed in.
-    if (TextFieldHasFocus()) return false;
+    // Typing belongs to the field being typed in; the frame loop still wakes, since the UI may act
+    // on it at once (Enter submits a search).
+    if (TextFieldHasFocus()) {
+        if (activity_) activity_();
+        return false;
+    }
     KeyEvent key;
     key.key = KeyFor(event->key());
     if (key.key == KeyCode::None) return false;
@@ -207,9 +213,8 @@ bool WindowInput::OnKey(QKeyEvent* event) {
     key.alt = mods.testFlag(Qt::AltModifier);
     key.repeat = event->isAutoRepeat();
     const bool used = InputFeed::PushKey(key);
-    if (used) {
-        event->accept();
-        if (activity_) activity_();
-    }
+    if (used) event->accept();
+    // An unused press is reported in the next frame, so the frame loop wakes for it too.
+    if (activity_) activity_();
     return used;
 }

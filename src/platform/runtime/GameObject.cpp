@@ -76,6 +76,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    World::Get().NoteSceneChange();
     World::Get().OnHierarchyActivityChanged(this, wasActive);
 }
 

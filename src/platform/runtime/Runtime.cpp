@@ -14,6 +14,7 @@ struct RuntimeState {
     std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
     std::function<void()> inputHook;
     bool inFrame = false;
+    std::uint64_t resets = 0;
 };
 
 RuntimeState& state() {
@@ -39,6 +40,7 @@ void Runtime::Reset(std::shared_ptr<Clock> clock) {
     s.inputHook = nullptr;
     s.clock = clock ? std::move(clock) : std::make_shared<RealClock>();
     Time::ResetState(s.clock->now());
+    ++s.resets;
 }
 
 void Runtime::Shutdown() {
@@ -81,10 +83,18 @@ const Clock& Runtime::clock() {
     return *state().clock;
 }
 
+std::uint64_t Runtime::resetCount() {
+    return state().resets;
+}
+
 bool Runtime::inFrame() {
     return state().inFrame;
 }
 
 int Runtime::objectCount() {
     return World::Get().objectCount();
+}
+
+std::uint64_t Runtime::sceneChanges() {
+    return World::Get().sceneChanges();
 }

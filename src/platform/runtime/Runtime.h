@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -31,7 +32,13 @@ public:
     static void SetInputHook(std::function<void()> hook);
 
     static const Clock& clock();
+    // How many resets ran. State kept outside the runtime that runs on its time (the UI root's
+    // toast and window openings) compares it to end with the time it was started on.
+    static std::uint64_t resetCount();
     static bool inFrame();
     // Live objects (GameObjects only), for tests and diagnostics.
     static int objectCount();
+    // Moves with every real change of a transform (values or parent) or of an object's activity; the
+    // renderer's frame loop draws a new frame only when something it shows changed.
+    static std::uint64_t sceneChanges();
 };

@@ -34,8 +34,34 @@ float safeDivide(float a, float b, float fallback) {
 
 Transform::Transform() = default;
 
+void Transform::NoteChange() {
+    World::Get().NoteSceneChange();
+}
+
+// Each setter stores the value as given (so -0 stays -0) and notes a change only when it differs.
+void Transform::SetLocalPosition(const Vector3& p) {
+    const bool moved = p != localPosition_;
+    localPosition_ = p;
+    if (moved) NoteChange();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    const bool scaled = s != localScale_;
+    localScale_ = s;
+    if (scaled) NoteChange();
+}
+
+bool Transform::Turns(const Quaternion& q) const {
+    // q and -q turn alike.
+    return q != localRotation_ && q != -localRotation_;
+}
+
 void Transform::SetLocalRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(q);
+    // The rotation it has, given back, is no change even where normalising it rounds.
+    const Quaternion normalized = glm::normalize(q);
+    const bool turned = Turns(q) && Turns(normalized);
+    localRotation_ = normalized;
+    if (turned) NoteChange();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -43,7 +69,10 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
-    localRotation_ = Rotation::EulerToQuaternion(degrees);
+    const Quaternion q = Rotation::EulerToQuaternion(degrees);
+    const bool turned = Turns(q);
+    localRotation_ = q;
+    if (turned) NoteChange();
 }
 
 Quaternion Transform::parentRotation() const {
@@ -59,7 +88,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quaternion Transform::rotation() const {
@@ -67,7 +96,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
-    localRotation_ = glm::normalize(glm::inverse(parentRotation()) * worldRotation);
+    SetLocalRotation(glm::inverse(parentRotation()) * worldRotation);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -165,6 +194,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.RemoveRoot(go);
     }
     parent_ = parent;
+    NoteChange();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {

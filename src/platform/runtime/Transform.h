@@ -9,18 +9,20 @@
 // Position, rotation and scale of a GameObject relative to its parent, and the hierarchy itself.
 // Euler angles are degrees with the engine's order (z, then x, then y; read back in [0, 360)).
 // World values are derived from the parents on every call; there is no cache to go stale.
+// A setter that changes what the transform places (its values or its parent) notes a scene change
+// (Runtime::sceneChanges); setting the value it already has is no change.
 class Transform final : public Component {
 public:
     Transform();
 
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p);
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s);
 
     Vector3 position() const;
     void SetPosition(const Vector3& worldPosition);
@@ -74,6 +76,8 @@ public:
 
 private:
     friend class World;
+    static void NoteChange();
+    bool Turns(const Quaternion& q) const;
     Quaternion parentRotation() const;
     Vector3 parentLossyScale() const;
 

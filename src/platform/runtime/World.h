@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     void SetActiveSceneName(std::string name) { activeScene_ = std::move(name); }
     const std::string& activeSceneName() const { return activeScene_; }
 
+    // Moves with every real change of where objects stand and which are shown: a transform's values
+    // or parent, an object turning active or inactive. Setting a value it already has is no change.
+    std::uint64_t sceneChanges() const { return sceneChanges_; }
+    void NoteSceneChange() { ++sceneChanges_; }
+
     InvokeQueue& invokes() { return invokes_; }
     RoutineScheduler& routines() { return routines_; }
 
@@ -68,6 +74,7 @@ private:
     std::vector<Behaviour*> scratch_;
     std::vector<ObjectRef<Object>> pendingDestroy_;
     std::string activeScene_;
+    std::uint64_t sceneChanges_ = 0;
     InvokeQueue invokes_;
     RoutineScheduler routines_;
 };

@@ -43,11 +43,13 @@ std::optional<ShaderKind> Material::ShaderFromName(std::string_view name) {
 }
 
 void Material::SetMainTexture(std::shared_ptr<Texture2D> texture) {
+    if (texture == mainTexture_) return;
     mainTexture_ = std::move(texture);
     ++changeCount_;
 }
 
 void Material::SetColor(const Color& color) {
+    if (color == color_) return;
     color_ = color;
     ++changeCount_;
 }
@@ -67,6 +69,8 @@ void Material::SetFloat(std::string_view name, float value) {
     const auto it = floats_.find(name);
     if (it == floats_.end()) {
         floats_.emplace(std::string(name), value);
+    } else if (it->second == value) {
+        return;
     } else {
         it->second = value;
     }

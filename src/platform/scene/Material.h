@@ -51,7 +51,8 @@ public:
     void SetFloat(std::string_view name, float value);
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
 
-    // Bumped by every change, for caches of the renderer.
+    // Bumped by every real change, for caches of the renderer: a value set to what it already is
+    // is no change.
     std::uint64_t changeCount() const { return changeCount_; }
 
 private:

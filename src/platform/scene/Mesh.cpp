@@ -1,9 +1,12 @@
 #include "platform/scene/Mesh.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    if (vertices == vertices_) return;
     vertices_ = std::move(vertices);
     RecalculateBounds();
     indicesValid_ = CheckIndices();
@@ -11,16 +14,19 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
+    if (normals == normals_) return;
     normals_ = std::move(normals);
     ++changeCount_;
 }
 
 void Mesh::SetUVs(std::vector<Vector2> uv) {
+    if (uv == uv_) return;
     uv_ = std::move(uv);
     ++changeCount_;
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
+    if (colors == colors_) return;
     colors_ = std::move(colors);
     ++changeCount_;
 }
@@ -30,6 +36,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
     for (int index : triangles) {
         if (index < 0 || index >= vertexCount()) return false;
     }
+    if (triangles == triangles_ && indicesValid_) return true;
     triangles_ = std::move(triangles);
     indicesValid_ = true;
     ++changeCount_;
@@ -37,6 +44,9 @@ bool Mesh::SetTriangles(std::vector<int> triangles) {
 }
 
 void Mesh::SetAllColors(const Color& color) {
+    if (colors_.size() == vertices_.size() &&
+        std::all_of(colors_.begin(), colors_.end(), [&color](const Color& c) { return c == color; }))
+        return;
     colors_.assign(vertices_.size(), color);
     ++changeCount_;
 }

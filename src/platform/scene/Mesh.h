@@ -13,7 +13,8 @@
 // triangle's front is the side that cross(b - a, c - a) points to.
 //
 // Setting the vertices recomputes the bounds. Every change bumps changeCount(), so a renderer can
-// upload a mesh only when it changed. Shared between renderers and colliders by shared_ptr.
+// upload a mesh only when it changed; setting the values a mesh already has is no change. Shared between
+// renderers and colliders by shared_ptr.
 class Mesh {
 public:
     Mesh() = default;

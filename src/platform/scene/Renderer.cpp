@@ -24,13 +24,40 @@ const std::vector<Renderer*>& Renderer::all() {
     return registry();
 }
 
+void Renderer::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    ++changeCount_;
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (material == material_) return;
+    material_ = std::move(material);
+    ++changeCount_;
+}
+
 void Renderer::SetFloat(std::string_view name, float value) {
     const auto it = overrides_.find(name);
     if (it == overrides_.end()) {
         overrides_.emplace(std::string(name), value);
+    } else if (it->second == value) {
+        return;
     } else {
         it->second = value;
     }
+    ++changeCount_;
+}
+
+void Renderer::ClearFloatOverrides() {
+    if (overrides_.empty()) return;
+    overrides_.clear();
+    ++changeCount_;
+}
+
+void Renderer::SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    ++changeCount_;
 }
 
 float Renderer::GetFloat(std::string_view name) const {

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/BoundedFile.h"
 
 namespace {
 
@@ -35,9 +33,6 @@ std::string describe(int code) {
         case SPNG_EZLIB:
         case SPNG_EFILTER:
             return "the PNG image data is corrupt";
-        case SPNG_EUSER_WIDTH:
-        case SPNG_EUSER_HEIGHT:
-            return "the image is larger than " + std::to_string(PngCodec::kMaxSide) + " pixels a side";
         default:
             return std::string("invalid PNG data: ") + spng_strerror(code);
     }
@@ -50,8 +45,23 @@ bool hasSignature(std::span<const std::uint8_t> bytes) {
     return std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), kSignature);
 }
 
-PngDecodeResult failure(std::string error) {
-    return {nullptr, "PNG decode failed: " + std::move(error)};
+PngDecodeResult failure(std::string error, const spng_ihdr* ihdr = nullptr) {
+    PngDecodeResult result{nullptr, "PNG decode failed: " + std::move(error)};
+    if (ihdr) {
+        result.width = ihdr->width;
+        result.height = ihdr->height;
+    }
+    return result;
+}
+
+// Why the header's size is refused, empty when it is accepted. The general limits keep their own
+// words; exact sizes name the size and the accepted ones.
+std::string sizeRefusal(const spng_ihdr& ihdr, const PngLimits& limits) {
+    if (limits.Accepts(ihdr.width, ihdr.height)) return {};
+    if (limits.sizes.empty() && ihdr.width != 0 && ihdr.height != 0)
+        return "the image is larger than " + std::to_string(limits.maxSide) + " pixels a side or " +
+               std::to_string(limits.maxPixels) + " pixels";
+    return limits.Refusal(ihdr.width, ihdr.height);
 }
 
 bool decodesAsRgb(spng_ctx* ctx, const spng_ihdr& ihdr) {
@@ -62,26 +72,26 @@ bool decodesAsRgb(spng_ctx* ctx, const spng_ihdr& ihdr) {
 
 }  // namespace
 
-PngDecodeResult PngCodec::Decode(std::span<const std::uint8_t> bytes) {
+PngDecodeResult PngCodec::Decode(std::span<const std::uint8_t> bytes, const PngLimits& limits) {
     if (bytes.empty()) return failure("no data");
     if (!hasSignature(bytes)) return failure(describe(SPNG_ESIGNATURE));
+    if (bytes.size() > limits.maxFileBytes)
+        return failure("the PNG data is larger than " + BoundedFile::SizeText(limits.maxFileBytes));
     Context ctx(spng_ctx_new(0));
     if (!ctx) return failure("out of memory");
-    spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
+    // The header is judged against the caller's limits below, so libspng's own stay at the format's.
     spng_set_chunk_limits(ctx.get(), kChunkSizeLimit, kChunkCacheLimit);
     if (int rc = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) return failure(describe(rc));
 
+    // Reads the signature and the header chunk only: nothing the size of the image exists yet.
     spng_ihdr ihdr{};
     if (int rc = spng_get_ihdr(ctx.get(), &ihdr)) return failure(describe(rc));
-    if (ihdr.width > kMaxSide || ihdr.height > kMaxSide ||
-        std::uint64_t{ihdr.width} * ihdr.height > kMaxPixels) {
-        return failure(describe(SPNG_EUSER_WIDTH));
-    }
+    if (std::string refused = sizeRefusal(ihdr, limits); !refused.empty()) return failure(refused, &ihdr);
 
     const bool rgb = decodesAsRgb(ctx.get(), ihdr);
     const int fmt = rgb ? SPNG_FMT_RGB8 : SPNG_FMT_RGBA8;
     if (int rc = spng_decode_image(ctx.get(), nullptr, 0, fmt, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE)) {
-        return failure(describe(rc));
+        return failure(describe(rc), &ihdr);
     }
 
     auto texture = std::make_unique<Texture2D>(static_cast<int>(ihdr.width), static_cast<int>(ihdr.height),
@@ -96,23 +106,18 @@ PngDecodeResult PngCodec::Decode(std::span<const std::uint8_t> bytes) {
         std::uint8_t* target = texture->data() + (ihdr.height - 1 - row.row_num) * rowBytes;
         rc = spng_decode_row(ctx.get(), target, rowBytes);
     } while (rc == 0);
-    if (rc != SPNG_EOI) return failure(describe(rc));
+    if (rc != SPNG_EOI) return failure(describe(rc), &ihdr);
     // Read on to the end chunk, so a damaged checksum after the last image row is still noticed.
-    if (int end = spng_decode_chunks(ctx.get())) return failure(describe(end));
-    return {std::move(texture), {}};
+    if (int end = spng_decode_chunks(ctx.get())) return failure(describe(end), &ihdr);
+    return {std::move(texture), {}, ihdr.width, ihdr.height};
 }
 
-PngDecodeResult PngCodec::Load(const std::string& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return failure("cannot read " + path + ": " + error.message());
-    if (size > kMaxFileBytes) return failure(path + " is too large for an image file");
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        return failure("cannot read " + path);
-    }
-    return Decode(bytes);
+PngDecodeResult PngCodec::Load(const std::string& path, const PngLimits& limits) {
+    const BoundedFile::Result file = BoundedFile::Read(path, limits.maxFileBytes);
+    if (!file.found) return failure("cannot read " + path + ": no such file");
+    if (!file.ok()) return failure(file.error);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
+    return Decode(std::span<const std::uint8_t>(data, file.bytes.size()), limits);
 }
 
 PngEncodeResult PngCodec::Encode(const Texture2D& texture) {

@@ -15,6 +15,16 @@ std::size_t Texture2D::offset(int x, int y) const {
     return (cy * static_cast<std::size_t>(width_) + cx) * static_cast<std::size_t>(bytesPerPixel());
 }
 
+std::uint64_t Texture2D::revision() const {
+    if (checkedCount_ == changeCount_) return revision_;
+    checkedCount_ = changeCount_;
+    if (revisedBytes_ != bytes_) {
+        revisedBytes_ = bytes_;
+        ++revision_;
+    }
+    return revision_;
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
     return Color::FromColor32(GetPixel32(x, y));
 }

@@ -11,7 +11,8 @@ enum class TextureFormat { RGBA32, RGB24 };
 enum class FilterMode { Point, Bilinear };
 
 // A CPU-side image with the origin at the bottom-left pixel. Pixel writes only touch memory;
-// Apply() bumps a change counter that the renderer watches to upload at most once per frame.
+// Apply() bumps a change counter, and revision() moves when the applied pixels really differ from
+// what they were, which is what the renderer and the views watch to upload at most once per frame.
 // Coordinates outside the image are clamped to the nearest edge pixel for reads and writes,
 // so a hit exactly on the far edge (u = 1) lands on the last column, never outside.
 class Texture2D {
@@ -48,6 +49,10 @@ public:
 
     void Apply() { ++changeCount_; }
     std::uint64_t changeCount() const { return changeCount_; }
+    // Moves only when, after an Apply(), the pixels differ from those of the last revision: writing
+    // a texel's own colour is no change. The first call after an Apply compares the pixels with a
+    // copy kept from the last revision; further calls cost nothing until the next Apply.
+    std::uint64_t revision() const;
 
 private:
     std::size_t offset(int x, int y) const;
@@ -59,4 +64,8 @@ private:
     std::string name_;
     std::vector<std::uint8_t> bytes_;
     std::uint64_t changeCount_ = 0;
+    // What revision() last saw: the change count it checked and the pixels of its revision.
+    mutable std::uint64_t checkedCount_ = 0;
+    mutable std::uint64_t revision_ = 0;
+    mutable std::vector<std::uint8_t> revisedBytes_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,14 +53,19 @@ public:
     // A short message near the bottom for 2 s (the stage draws it; one at a time).
     void ShowToast(const std::string& text);
     const std::string& toastText() const { return toastText_; }
-    bool toastVisible() const { return toastVisible_; }
+    bool toastVisible() const;
 
     // Once per frame after the runtime's frame: transitions, openings, toasts, textures.
     void Update();
     // True while something of the UI moves on its own (a transition, an opening, a toast), so
     // an idle frame loop knows it must keep drawing.
-    bool busy() const { return !playing_.empty() || !openings_.empty() || toastVisible_; }
+    bool busy() const {
+        return !playing_.empty() || !openings_.empty() || toastVisible() || playingVideos_ > 0;
+    }
 
+    // Video players count themselves while playing (they need every frame too).
+    void VideoStarted() { ++playingVideos_; }
+    void VideoStopped() { playingVideos_ = playingVideos_ > 0 ? playingVideos_ - 1 : 0; }
     // Transitions register while playing.
     void AddPlaying(UITransition* transition);
     void RemovePlaying(UITransition* transition);
@@ -75,6 +81,10 @@ private:
     void Detach(UIComponent* window);
     void StartOpening(UIComponent* window);
     void StepOpenings(double now);
+    // The toast and the openings run on the runtime's time, which a reset of the runtime starts
+    // again at 0: what was started before a reset is over (the toast hidden, the window shown).
+    bool OnCurrentTimeline() const;
+    void LeaveOldTimeline();
 
     std::vector<std::shared_ptr<UIComponent>> children_;
     std::shared_ptr<UIComponent> layers_[4];
@@ -93,6 +103,8 @@ private:
     float screenHeight_ = 1280;
     std::string toastText_;
     bool toastVisible_ = false;
+    int playingVideos_ = 0;
     double toastUntil_ = 0;
+    std::uint64_t timeline_ = 0;  // the Runtime::resetCount() the toast and openings started in
     StageLink* stage_ = nullptr;
 };

@@ -39,7 +39,7 @@ QImage TextureView::ToImage(const Texture2D& texture) {
 
 void TextureView::SetTexture(std::shared_ptr<Texture2D> texture) {
     texture_ = std::move(texture);
-    shownCount_ = texture_ ? texture_->changeCount() : 0;
+    shownRevision_ = texture_ ? texture_->revision() : 0;
     image_ = texture_ ? ToImage(*texture_) : QImage();
     imageDirty_ = true;
     emit textureChanged();
@@ -47,8 +47,8 @@ void TextureView::SetTexture(std::shared_ptr<Texture2D> texture) {
 }
 
 void TextureView::Refresh() {
-    if (!texture_ || texture_->changeCount() == shownCount_) return;
-    shownCount_ = texture_->changeCount();
+    if (!texture_ || texture_->revision() == shownRevision_) return;
+    shownRevision_ = texture_->revision();
     image_ = ToImage(*texture_);
     imageDirty_ = true;
     update();
@@ -86,7 +86,9 @@ QSGNode* TextureView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setTexture(window()->createTextureFromImage(image_));
         imageDirty_ = false;
     }
-    node->setFiltering(QSGTexture::Nearest);
+    // Skins keep crisp texels; a texture asking for smooth scaling (a clip's frames) gets it.
+    const bool smooth = texture_ && texture_->filterMode() == FilterMode::Bilinear;
+    node->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setRect(pictureRect());
     return node;
 }

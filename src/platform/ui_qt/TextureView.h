@@ -7,8 +7,9 @@
 
 class Texture2D;
 
-// The QML item behind UILoader: draws a Texture2D with nearest-neighbour sampling, scaled to fit
-// and centred, and re-reads the pixels when the texture's change counter moved.
+// The QML item behind UILoader: draws a Texture2D with nearest-neighbour sampling (linear for a
+// texture that asks for bilinear filtering), scaled to fit and centred, and re-reads the pixels when
+// the texture's revision moved (its pixels changed).
 class TextureView : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString uiKind READ uiKind CONSTANT)
@@ -45,7 +46,7 @@ protected:
 
 private:
     std::shared_ptr<Texture2D> texture_;
-    std::uint64_t shownCount_ = 0;
+    std::uint64_t shownRevision_ = 0;
     QImage image_;
     bool imageDirty_ = false;
     bool grayed_ = false;

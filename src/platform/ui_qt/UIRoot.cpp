@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/runtime/Runtime.h"
 #include "platform/runtime/Time.h"
-#include "platform/ui_qt/ClickSound.h"
-#include "platform/ui_qt/TextureView.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIConfig.h"
-#include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui/UITransition.h"
+#include "platform/ui_qt/ClickSound.h"
+#include "platform/ui_qt/TextureView.h"
+#include "platform/ui_qt/UIObjectImpl.h"
 #include "platform/ui_qt/UiStageLink.h"
 
 namespace {
@@ -116,12 +117,30 @@ void UIRoot::DisableSound() {
 }
 
 void UIRoot::ShowToast(const std::string& text) {
+    LeaveOldTimeline();
     toastText_ = text;
     toastVisible_ = true;
     toastUntil_ = Time::timeAsDouble() + kToastSeconds;
 }
 
+bool UIRoot::toastVisible() const {
+    return toastVisible_ && OnCurrentTimeline();
+}
+
+bool UIRoot::OnCurrentTimeline() const {
+    return timeline_ == Runtime::resetCount();
+}
+
+void UIRoot::LeaveOldTimeline() {
+    if (OnCurrentTimeline()) return;
+    timeline_ = Runtime::resetCount();
+    toastVisible_ = false;
+    for (const Opening& opening : openings_) showOpening(opening.window, 1.0);
+    openings_.clear();
+}
+
 void UIRoot::Update() {
+    LeaveOldTimeline();
     const double now = Time::timeAsDouble();
     // Copy: a transition's completion may start or stop others.
     const auto playing = playing_;
@@ -153,6 +172,7 @@ void UIRoot::Detach(UIComponent* window) {
 }
 
 void UIRoot::StartOpening(UIComponent* window) {
+    LeaveOldTimeline();
     std::erase_if(openings_, [window](const Opening& o) { return o.window == window; });
     openings_.push_back({window, Time::timeAsDouble()});
     showOpening(window, 0.0);

@@ -59,8 +59,9 @@ std::shared_ptr<const std::string> buildCaBundle(const std::string& extraPath) {
 }
 
 // Pictures arrive as readable 32-bit RGBA textures whatever the PNG's colour type.
-std::shared_ptr<Texture2D> decodePicture(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    PngDecodeResult decoded = PngCodec::Decode(bytes);
+std::shared_ptr<Texture2D> decodePicture(const std::vector<std::uint8_t>& bytes, const PngLimits& limits,
+                                         std::string& error) {
+    PngDecodeResult decoded = PngCodec::Decode(bytes, limits);
     if (!decoded.ok()) {
         error = decoded.error;
         return nullptr;
@@ -108,9 +109,11 @@ struct WebClient::Impl {
     static size_t appendBody(char* data, size_t size, size_t count, void* userData) {
         auto* t = static_cast<Transfer*>(userData);
         const size_t bytes = size * count;
-        std::vector<std::uint8_t>& body = t->request->body();
-        const std::size_t limit = t->request->maxBodyBytes();
-        if (limit != 0 && body.size() + bytes > limit) {
+        WebRequest& r = *t->request;
+        r.receivedBytes_ += bytes;
+        std::vector<std::uint8_t>& body = r.body();
+        const std::size_t limit = r.maxBodyBytes();
+        if (limit != 0 && bytes > limit - body.size()) {
             t->bodyTooLong = true;
             return 0;  // ends the transfer with a write error
         }
@@ -172,6 +175,12 @@ struct WebClient::Impl {
         ok = ok && curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
         ok =
             ok && curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout().count())) == CURLE_OK;
+        ok = ok && curl_easy_setopt(e, CURLOPT_BUFFERSIZE, static_cast<long>(kReceiveChunkBytes)) == CURLE_OK;
+        // An announced Content-Length above the cap fails the transfer before its body is read.
+        if (r.maxBodyBytes() != 0) {
+            ok = ok && curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                                        static_cast<curl_off_t>(r.maxBodyBytes())) == CURLE_OK;
+        }
         ok = ok && curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendBody) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK;
         ok = ok && curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer) == CURLE_OK;
@@ -188,26 +197,23 @@ struct WebClient::Impl {
         WebRequest& r = *t.request;
         long status = 0;
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-        if (t.bodyTooLong) {
-            r.body().clear();
-            return r.Finish(WebRequestResult::DataProcessingError, status,
-                            "The answer is longer than allowed");
+        if (t.bodyTooLong || code == CURLE_FILESIZE_EXCEEDED) {
+            return r.Fail(WebRequestResult::DataProcessingError, status, "The answer is longer than allowed");
         }
         if (code == CURLE_OPERATION_TIMEDOUT)
-            return r.Finish(WebRequestResult::ConnectionError, status, "Request timeout");
+            return r.Fail(WebRequestResult::ConnectionError, status, "Request timeout");
         if (code != CURLE_OK) {
             std::string detail = t.errorBuffer[0] != '\0' ? t.errorBuffer : curl_easy_strerror(code);
-            return r.Finish(WebRequestResult::ConnectionError, status, std::move(detail));
+            return r.Fail(WebRequestResult::ConnectionError, status, std::move(detail));
         }
         if (status >= 400) {
             return r.Finish(WebRequestResult::ProtocolError, status, "HTTP error " + std::to_string(status));
         }
         if (r.kind() != WebRequest::Kind::GetTexture) return r.Finish(WebRequestResult::Success, status, {});
         std::string decodeError;
-        r.texture_ = decodePicture(r.downloadedBytes(), decodeError);
+        r.texture_ = decodePicture(r.downloadedBytes(), r.pictureLimits(), decodeError);
         if (!r.texture_) {
-            return r.Finish(WebRequestResult::DataProcessingError, status,
-                            "Not a PNG picture: " + decodeError);
+            return r.Fail(WebRequestResult::DataProcessingError, status, "Not a PNG picture: " + decodeError);
         }
         r.Finish(WebRequestResult::Success, status, {});
     }
@@ -226,7 +232,7 @@ WebClient::WebClient() : impl_(std::make_unique<Impl>()) {
 WebClient::~WebClient() {
     for (auto& t : impl_->running) {
         curl_multi_remove_handle(impl_->multi, t->easy);
-        t->request->Finish(WebRequestResult::ConnectionError, 0, "Request aborted");
+        t->request->Fail(WebRequestResult::ConnectionError, 0, "Request aborted");
     }
     impl_->running.clear();
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
@@ -246,7 +252,7 @@ void WebClient::Send(std::shared_ptr<WebRequest> request, Completion onDone) {
     const bool started = impl_->multi && t->easy && impl_->configure(*t) &&
                          curl_multi_add_handle(impl_->multi, t->easy) == CURLM_OK;
     if (!started) {
-        t->request->Finish(WebRequestResult::ConnectionError, 0, "The request could not be started");
+        t->request->Fail(WebRequestResult::ConnectionError, 0, "The request could not be started");
         impl_->failedToStart.push_back(std::move(t));
         return;
     }

@@ -12,11 +12,18 @@
 // far as it can without waiting and calls the completion of each request that finished, in the
 // order in which they finished. Any number of requests may be in flight.
 //
+// A request's body cap (WebRequest::setMaxBodyBytes) is kept while the answer arrives; a failed
+// request gives back the memory of its body.
+//
 // Certificates are always checked (peer and host name). SetExtraCaFile adds one more trusted
 // CA certificate file to the system's bundle for the requests sent afterwards.
 class WebClient {
 public:
     using Completion = std::function<void(WebRequest&)>;
+
+    // The most answer bytes one receive hands to a request: a request with a body cap stops after
+    // at most the cap and one such chunk have arrived.
+    static constexpr std::size_t kReceiveChunkBytes = 16 * 1024;
 
     WebClient();
     ~WebClient();

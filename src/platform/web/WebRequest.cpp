@@ -53,6 +53,11 @@ std::shared_ptr<WebRequest> WebRequest::GetTexture(std::string url) {
     return request;
 }
 
+void WebRequest::setPictureLimits(PngLimits limits) {
+    if (maxBodyBytes_ == 0 || maxBodyBytes_ > limits.maxFileBytes) maxBodyBytes_ = limits.maxFileBytes;
+    pictureLimits_ = std::move(limits);
+}
+
 std::string WebRequest::EscapePath(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -85,4 +90,9 @@ void WebRequest::Finish(WebRequestResult result, long responseCode, std::string 
     result_ = result;
     responseCode_ = responseCode;
     error_ = std::move(error);
+}
+
+void WebRequest::Fail(WebRequestResult result, long responseCode, std::string error) {
+    std::vector<std::uint8_t>().swap(body_);
+    Finish(result, responseCode, std::move(error));
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/texture/PngLimits.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/web/MultipartFormSection.h"
 
@@ -54,10 +55,18 @@ public:
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     std::chrono::milliseconds timeout() const { return timeout_; }
 
-    // A longer answer body ends the request as a DataProcessingError; zero means no limit. Picture
-    // requests start with the largest file the PNG decoder accepts.
+    // A longer answer body ends the request as a DataProcessingError, and it is judged while the
+    // answer arrives: a Content-Length above the cap fails the request before any body byte is
+    // taken, and a body without one is stopped as soon as it passes the cap. Zero means no limit.
+    // Picture requests start with the largest file the PNG decoder accepts.
     void setMaxBodyBytes(std::size_t bytes) { maxBodyBytes_ = bytes; }
     std::size_t maxBodyBytes() const { return maxBodyBytes_; }
+
+    // What the picture of a GetTexture request may be (PngLimits::Skin() for a skin picture); the
+    // general limits until set. The header is judged before any pixel memory is allocated, and a
+    // body cap above the limits' file size comes down to it.
+    void setPictureLimits(PngLimits limits);
+    const PngLimits& pictureLimits() const { return pictureLimits_; }
 
     bool isDone() const { return result_ != WebRequestResult::InProgress; }
     WebRequestResult result() const { return result_; }
@@ -66,6 +75,11 @@ public:
     // Empty on success.
     const std::string& error() const { return error_; }
     const std::vector<std::uint8_t>& downloadedBytes() const { return body_; }
+    // Answer body bytes that reached the request, those refused for passing the cap included.
+    std::size_t receivedBytes() const { return receivedBytes_; }
+    // Memory the request holds for the answer body; zero after any failure but an HTTP error
+    // status, whose answer is kept.
+    std::size_t heldBytes() const { return body_.capacity(); }
     std::string text() const { return std::string(body_.begin(), body_.end()); }
     // The decoded picture of a successful GetTexture request, else null.
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
@@ -76,6 +90,8 @@ private:
     WebRequest(Kind kind, std::string url) : kind_(kind), url_(std::move(url)) {}
 
     void Finish(WebRequestResult result, long responseCode, std::string error);
+    // Finishes as a failure and gives back the memory of the body received so far.
+    void Fail(WebRequestResult result, long responseCode, std::string error);
     std::vector<std::uint8_t>& body() { return body_; }
 
     Kind kind_;
@@ -84,11 +100,13 @@ private:
     std::vector<std::pair<std::string, std::string>> headers_;
     std::chrono::milliseconds timeout_{0};
     std::size_t maxBodyBytes_ = 0;
+    PngLimits pictureLimits_;
     bool sent_ = false;
 
     WebRequestResult result_ = WebRequestResult::InProgress;
     long responseCode_ = 0;
     std::string error_;
     std::vector<std::uint8_t> body_;
+    std::size_t receivedBytes_ = 0;
     std::shared_ptr<Texture2D> texture_;
 };

@@ -20,6 +20,7 @@
 #include "common/Config.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinParts.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
 
@@ -62,10 +63,15 @@ protected:
         }
     }
 
-    // Starts the app on its flat editor and waits until the skin's face shows in the middle.
+    // Starts the app on its flat editor (the editor scene straight away, its tutorial already
+    // seen) and waits until the skin's face shows in the middle.
     void Start() {
-        std::vector<std::string> args = {QUILLMAR_APP_PATH, "--data-dir", (root_ / "data").string(),
-                                         "--cache-dir", (root_ / "cache").string()};
+        PlayerPrefs::Open((root_ / "data").string());
+        PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        std::vector<std::string> args = {
+            QUILLMAR_APP_PATH,          "--data-dir", (root_ / "data").string(), "--cache-dir",
+            (root_ / "cache").string(), "--scene",    Config::SCENE_SKIN_EDIT};
         std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb"};
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;

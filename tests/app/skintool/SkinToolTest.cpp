@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fcntl.h>
 
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "engine/CreateSkinPicLogic.h"
+#include "engine/LegacySkinLayout.h"
 #include "engine/SkinLayout.h"
 #include "engine/SkinSizeConversion.h"
 #include "engine/SkinToolsForScenes.h"
@@ -27,6 +32,7 @@ struct Result {
     int status = -1;
     std::string out;
     std::string err;
+    long maxResidentKiB = 0;  // the tool's peak memory
 };
 
 std::string readAll(const fs::path& path) {
@@ -75,8 +81,10 @@ protected:
         Result result;
         if (posix_spawn(&pid, SKINTOOL_EXE, &actions, nullptr, argv.data(), environ) == 0) {
             int status = 0;
-            waitpid(pid, &status, 0);
+            rusage usage{};
+            wait4(pid, &status, 0, &usage);
             result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            result.maxResidentKiB = usage.ru_maxrss;
         }
         posix_spawn_file_actions_destroy(&actions);
         result.out = readAll(outFile);
@@ -234,4 +242,150 @@ TEST_F(SkinTool, TheInputIsNeverReplacedUnlessForced) {
     const Result forced = run({"upscale", in, in, "--force"});
     ASSERT_EQ(forced.status, 0) << forced.err;
     EXPECT_EQ(read(in)->width(), 128);
+}
+
+TEST_F(SkinTool, LegacyBringsAnOldSkinToTheNewLayoutAndRefusesOthers) {
+    const auto old = patterned(64, 32, 5);
+    const std::string in = write("old.png", *old);
+    const std::string out = (dir / "new.png").string();
+    const Result r = run({"legacy", in, out});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("(64x64)"), std::string::npos) << r.out;
+    EXPECT_EQ(read(out)->GetPixels32(), LegacySkinLayout::toModernLayout(*old)->GetPixels32());
+
+    const std::string modern = write("modern.png", *patterned(64, 64, 5));
+    const std::string refusedOut = (dir / "refused.png").string();
+    const Result refused = run({"legacy", modern, refusedOut});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("only a 64x32 skin"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(refusedOut));
+}
+
+namespace {
+
+// A small PNG whose header claims width x height (checksum fixed), the data that of a 64 x 64 skin.
+std::string claimingSize(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = PngCodec::Encode(Texture2D(64, 64)).bytes;
+    auto put = [&png](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return std::string(png.begin(), png.end());
+}
+
+bool isFifo(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+}  // namespace
+
+// A file that claims 8192 x 8192 is refused from its header: the tool never holds the 256 MiB of
+// pixels it claims (its peak memory stays far below), and says what a skin is.
+TEST_F(SkinTool, AHugeHeaderIsRefusedBeforeItsPixelsAreAllocated) {
+    const std::string huge = (dir / "huge.png").string();
+    std::ofstream(huge, std::ios::binary) << claimingSize(8192, 8192);
+    const std::string out = (dir / "out.png").string();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"info", huge}, {"upscale", huge, out}, {"picture", huge, out}, {"flatten", huge, out}}) {
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_NE(r.err.find("8192x8192"), std::string::npos) << r.err;
+        EXPECT_LT(r.maxResidentKiB, 128 * 1024) << args[0] << " held the claimed pixels";
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+// The atomic writer renames over the output: whatever is there that is no regular file (a FIFO,
+// a folder, a device, a link to one of them or to nothing) is refused and left exactly as it was.
+TEST_F(SkinTool, AnOutputThatIsNoRegularFileIsRefusedAndLeftAlone) {
+    const std::string in = write("in.png", *patterned(64, 64, 3));
+    ASSERT_EQ(::mkfifo((dir / "fifo.png").c_str(), 0600), 0);
+    fs::create_directories(dir / "adir.png");
+    fs::create_symlink(dir / "fifo.png", dir / "to-fifo.png");
+    fs::create_symlink(dir / "nothing.png", dir / "dangling.png");
+    fs::create_symlink(dir / "loop-b.png", dir / "loop-a.png");
+    fs::create_symlink(dir / "loop-a.png", dir / "loop-b.png");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    std::vector<Case> cases = {{"fifo.png", "a FIFO, not a regular file"},
+                               {"adir.png", "a folder, not a regular file"},
+                               {"to-fifo.png", "a symbolic link to a FIFO"},
+                               {"dangling.png", "a symbolic link to nothing"},
+                               {"loop-a.png", "symbolic link loop"}};
+    // A device node like /dev/null, made here (root only) so the real one is never at stake.
+    const bool device = ::mknod((dir / "null.png").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (device) cases.push_back({"null.png", "a device, not a regular file"});
+    for (const Case& c : cases) {
+        const std::string out = (dir / c.name).string();
+        const Result r = run({"upscale", in, out});
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_NE(r.err.find("cannot write " + out + ": "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("cannot write", r.err.find("cannot write") + 1), std::string::npos)
+            << "said once: " << r.err;
+    }
+    EXPECT_TRUE(isFifo(dir / "fifo.png"));
+    EXPECT_TRUE(fs::is_directory(dir / "adir.png"));
+    EXPECT_TRUE(fs::is_empty(dir / "adir.png"));
+    EXPECT_TRUE(fs::is_symlink(dir / "to-fifo.png"));
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.png"));
+    EXPECT_FALSE(fs::exists(dir / "nothing.png"));
+    if (device) {
+        EXPECT_TRUE(fs::is_character_file(dir / "null.png"));
+    }
+}
+
+TEST_F(SkinTool, ALinkToAFileIsWrittenAtTheFileAndAUsersTmpFileStays) {
+    const auto skin = patterned(64, 64, 4);
+    const std::string in = write("in.png", *skin);
+    fs::create_directories(dir / "real");
+    std::ofstream(dir / "real" / "target.png") << "old";
+    fs::create_symlink(dir / "real" / "target.png", dir / "link.png");
+    std::ofstream(dir / "link.png.tmp") << "the user's own";
+    std::ofstream(dir / "real" / "target.png.tmp") << "also the user's own";
+
+    const Result r = run({"upscale", in, (dir / "link.png").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("wrote " + (dir / "link.png").string()), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+    EXPECT_EQ(read((dir / "real" / "target.png").string())->GetPixels32(),
+              SkinSizeConversion::change64To128(*skin)->GetPixels32());
+    EXPECT_EQ(readAll(dir / "link.png.tmp"), "the user's own");
+    EXPECT_EQ(readAll(dir / "real" / "target.png.tmp"), "also the user's own");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 2);
+}
+
+// Each problem is one line with its reason: a link loop is no "no such file", a missing folder is
+// named, the write failure is not said twice.
+TEST_F(SkinTool, EachProblemIsOneLineWithItsReason) {
+    const std::string in = write("in.png", *patterned(64, 64, 6));
+    fs::create_symlink(dir / "loop2.png", dir / "loop1.png");
+    fs::create_symlink(dir / "loop1.png", dir / "loop2.png");
+    const std::string missingFolder = (dir / "nonexistent").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"info", (dir / "loop1.png").string()}, "too many levels of symbolic links (a symbolic link loop)"},
+        {{"picture", in, missingFolder + "/x.png"},
+         "cannot write " + missingFolder + "/x.png: the folder " + missingFolder + " does not exist"},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[0];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("no such file"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }

@@ -14,14 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SkinLayout.h"
+#include "../../support/QtRenderTestEnvironment.h"
+#include "common/Config.h"
+#include "common/NativeCall.h"
 #include "desktop/DesktopAndroidSide.h"
 #include "desktop/ScenePreviewWindow.h"
+#include "engine/SkinLayout.h"
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
-#include "common/Config.h"
-#include "common/NativeCall.h"
 #include "views3d/CharacterModelLayout.h"
 
 namespace {
@@ -96,9 +97,7 @@ protected:
         ScenePreviewWindow* preview = side_->preview();
         if (!preview || !preview->window()) return {};
         preview->SetTurning(false);
-        for (int i = 0; i < 200 && !preview->window()->isExposed(); ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        QtRenderTestEnvironment::WaitExposed(preview->window());
         return preview->window()->grabWindow();
     }
 

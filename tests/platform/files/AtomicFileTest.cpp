@@ -273,3 +273,54 @@ INSTANTIATE_TEST_SUITE_P(Table, AtomicFileRivals, testing::Values(Rival::Thread,
                          });
 
 }  // namespace
+
+TEST_F(AtomicFileTest, OnlyItsOwnTemporaryNamesAreTemporary) {
+    struct Case {
+        const char* name;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"prefs.json.tmp-a1B2c3D4", true},
+        {"Editing.png.tmp-00000000", true},
+        {"prefs.json.tmp", false},
+        {"prefs.json.tmp-a1B2c3D", false},
+        {"prefs.json.tmp-a1B2c3D45", false},
+        {"prefs.json.tmp-a1B2_3D4", false},
+        {".tmp-a1B2c3D4", false},
+        {"out.png.tmp-a1B2c3D4.png", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AtomicFile::IsTemporaryName(c.name), c.temporary) << c.name;
+}
+
+TEST_F(AtomicFileTest, LeftoversOfAKilledWriterAreRemovedAndNothingElse) {
+    const std::map<std::string, std::string> kept = {
+        {"prefs.json", "store"}, {"prefs.json.tmp", "the user's own"}, {"notes.tmp-12345678.txt", "own"}};
+    for (const auto& [name, text] : kept) std::ofstream(folder / name) << text;
+    for (const char* name : {"prefs.json.tmp-Ab3dE6gH", "Editing.png.tmp-00000000"})
+        std::ofstream(folder / name) << "half";
+    // A folder and a link under a temporary name are not files this writer made.
+    fs::create_directories(folder / "sub.tmp-AAAAAAAA");
+    fs::create_symlink(folder / "prefs.json", folder / "link.tmp-BBBBBBBB");
+    fs::create_directories(folder / "deeper");
+    std::ofstream(folder / "deeper" / "x.tmp-CCCCCCCC") << "not in this folder";
+
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.string()), 2);
+
+    for (const auto& [name, text] : kept) EXPECT_EQ(readFile(folder / name), text) << name;
+    EXPECT_TRUE(fs::is_directory(folder / "sub.tmp-AAAAAAAA"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.tmp-BBBBBBBB"));
+    EXPECT_TRUE(fs::exists(folder / "deeper" / "x.tmp-CCCCCCCC"));
+    EXPECT_FALSE(fs::exists(folder / "prefs.json.tmp-Ab3dE6gH"));
+    EXPECT_EQ(AtomicFile::RemoveLeftovers((folder / "missing").string()), 0);
+}
+
+TEST_F(AtomicFileTest, AFreshTemporaryFileOutlivesAMinimumAge) {
+    const fs::path fresh = folder / "a.png.tmp-Fresh123";
+    const fs::path old = folder / "b.png.tmp-Old45678";
+    std::ofstream(fresh) << "being written";
+    std::ofstream(old) << "left by a crash";
+    fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.string(), std::chrono::hours(1)), 1);
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_FALSE(fs::exists(old));
+}

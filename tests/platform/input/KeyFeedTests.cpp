@@ -2,13 +2,20 @@
 
 #include <vector>
 
+#include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 
 namespace {
 class KeyFeedTest : public ::testing::Test {
 protected:
-    void SetUp() override { InputFeed::SetKeyHandler(nullptr); }
-    void TearDown() override { InputFeed::SetKeyHandler(nullptr); }
+    void SetUp() override {
+        InputFeed::SetKeyHandler(nullptr);
+        InputFeed::Reset();
+    }
+    void TearDown() override {
+        InputFeed::SetKeyHandler(nullptr);
+        InputFeed::Reset();
+    }
 
     static KeyEvent Key(KeyCode code, bool ctrl = false) {
         KeyEvent e;
@@ -65,5 +72,28 @@ TEST_F(KeyFeedTest, AHandlerMayReplaceItselfWhileItRuns) {
     EXPECT_TRUE(InputFeed::PushKey(Key(KeyCode::B)));
     EXPECT_TRUE(InputFeed::PushKey(Key(KeyCode::B)));
     EXPECT_EQ(second, 1);
+}
+// A press no handler used goes down in the next frame only; a used one and a held key's repeats
+// never do.
+TEST_F(KeyFeedTest, AnUnusedPressGoesDownInTheNextFrameOnly) {
+    InputFeed::SetKeyHandler([](const KeyEvent& e) { return e.key == KeyCode::B; });
+    EXPECT_FALSE(InputFeed::PushKey(Key(KeyCode::Escape)));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape)) << "not before the frame begins";
+    EXPECT_TRUE(InputFeed::busy()) << "a waiting key asks for a frame";
+    InputFeed::BeginFrame(1.0);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::anyKeyDown());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::B));
+    EXPECT_FALSE(InputFeed::busy());
+    InputFeed::BeginFrame(1.1);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_FALSE(Input::anyKeyDown());
+
+    EXPECT_TRUE(InputFeed::PushKey(Key(KeyCode::B)));
+    KeyEvent held = Key(KeyCode::Q);
+    held.repeat = true;
+    EXPECT_FALSE(InputFeed::PushKey(held));
+    InputFeed::BeginFrame(1.2);
+    EXPECT_FALSE(Input::anyKeyDown()) << "the used key and the repeat stay out";
 }
 }  // namespace

@@ -55,4 +55,38 @@ TEST_F(PermissionTest, ARequestWithoutCallbacksIsHarmless) {
     EXPECT_FALSE(Permission::HasUserAuthorizedPermission(Permission::ExternalStorageWrite));
 }
 
+// The three answers a request can get, from the setting's text.
+struct AnswerCase {
+    const char* setting;
+    const char* answer;  // "granted", "denied" or "for good"
+};
+
+TEST_F(PermissionTest, ARefusalForGoodAnswersThroughItsOwnCallbackOrAsADenial) {
+    const AnswerCase cases[] = {
+        {"", "granted"},
+        {"android.permission.WRITE_EXTERNAL_STORAGE", "denied"},
+        {"android.permission.WRITE_EXTERNAL_STORAGE:forever", "for good"},
+        {" * :forever ", "for good"},
+        {"android.permission.CAMERA:forever", "granted"},
+    };
+    for (const auto& c : cases) {
+        Permission::SetDeniedFromText(c.setting);
+        std::vector<std::string> answers;
+        Permission::RequestUserPermission(Permission::ExternalStorageWrite,
+                                          {[&](const std::string&) { answers.push_back("granted"); },
+                                           [&](const std::string&) { answers.push_back("denied"); },
+                                           [&](const std::string&) { answers.push_back("for good"); }});
+        EXPECT_EQ(answers, std::vector<std::string>{c.answer}) << "setting '" << c.setting << "'";
+        EXPECT_EQ(Permission::HasUserAuthorizedPermission(Permission::ExternalStorageWrite),
+                  std::string(c.answer) == "granted")
+            << c.setting;
+    }
+    // Without a callback of its own the refusal for good reads as a denial.
+    Permission::SetDeniedFromText("*:forever");
+    int denied = 0;
+    Permission::RequestUserPermission(Permission::ExternalStorageWrite,
+                                      {nullptr, [&](const std::string&) { ++denied; }});
+    EXPECT_EQ(denied, 1);
+}
+
 }  // namespace

@@ -1,9 +1,14 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -266,6 +271,123 @@ TEST_F(PlayerPrefsTest, OpenWithoutAFolderUsesThePersistentDataPath) {
     PlayerPrefs::SetInt("x", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_TRUE(fs::exists(folder / "data" / PlayerPrefs::kFileName));
+}
+
+// Opens the store in a child process, which an alarm ends if the open never returns; true when
+// the child finished by itself.
+bool opensWithoutHanging(const fs::path& folder) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        PlayerPrefs::Open(folder.string());
+        ::_exit(PlayerPrefs::HasKey("anything") ? 3 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A FIFO as the store would block the open for ever, a link to /dev/zero would be read without
+// end: neither is read, each is set aside like a damaged store, and the next save writes a fresh one.
+TEST_F(PlayerPrefsTest, AStoreThatIsNoRegularFileIsNeitherWaitedOnNorReadForEver) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"fifo", [this] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"link to /dev/zero", [this] { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+        {"over the limit", [this] { writeFile(file, std::string(PlayerPrefs::kMaxFileBytes + 1, ' ')); },
+         "larger than 1 MiB"},
+        {"folder", [this] { fs::create_directories(file); }, "folder"},
+    };
+    auto fresh = [this](const Case& c) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        c.make();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh(c);
+        ASSERT_TRUE(opensWithoutHanging(folder));
+        fresh(c);
+        logs.clear();
+        open();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].first.find(c.reason), std::string::npos) << logs[0].first;
+        EXPECT_NE(logs[0].first.find("moved to"), std::string::npos) << logs[0].first;
+        PlayerPrefs::SetInt("n", 2);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(onDisk()["entries"]["n"]["value"], 2);
+    }
+}
+
+// One invalid UTF-8 byte, or a damaged value, costs that value alone: it is dropped with a line
+// naming it, every other setting is kept, and the store stays in place.
+TEST_F(PlayerPrefsTest, OneBadValueCostsOnlyThatValue) {
+    writeFile(file,
+              "{\"entries\": {\n"
+              "\"SoundState\": {\"type\": \"string\", \"value\": \"CloseSound\"},\n"
+              "\"badText\": {\"type\": \"string\", \"value\": \"x\xFFy\"},\n"
+              "\"bad\xC3name\": {\"type\": \"int\", \"value\": 1},\n"
+              "\"broken\": {\"type\": \"int\", \"value\": [1,}},\n"
+              "\"open_app_times\": {\"type\": \"int\", \"value\": 4},\n"
+              "\"quick_color1\": {\"type\": \"string\", \"value\": \"1#0#0#1\"}\n"
+              "}, \"version\": 1}");
+    open();
+    EXPECT_EQ(PlayerPrefs::GetString("SoundState"), "CloseSound");
+    EXPECT_EQ(PlayerPrefs::GetInt("open_app_times"), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("quick_color1"), "1#0#0#1");
+    EXPECT_FALSE(PlayerPrefs::HasKey("badText"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("broken"));
+    EXPECT_TRUE(fs::exists(file)) << "not moved aside";
+    ASSERT_EQ(logs.size(), 3u);
+    for (const auto& [line, type] : logs) {
+        EXPECT_EQ(type, LogType::Warning);
+        EXPECT_NE(line.find("dropped the entry"), std::string::npos) << line;
+    }
+    const auto names = [this](const char* name) {
+        return std::count_if(logs.begin(), logs.end(),
+                             [name](const auto& log) { return log.first.find(name) != std::string::npos; });
+    };
+    EXPECT_EQ(names("\"badText\""), 1);
+    EXPECT_EQ(names("\"broken\""), 1);
+    EXPECT_EQ(names("bad?name"), 1) << "the broken name is shown as plain text";
+}
+
+// A float is 32-bit: 1e300 in the store is kept as the largest float (a log line says so) and
+// written back as that number, never as null; an infinity set in code is stored the same way and a
+// NaN is not stored at all.
+TEST_F(PlayerPrefsTest, AFloatBeyondItsRangeIsKeptAsTheLargestFloatAndWrittenAsANumber) {
+    writeFile(file, R"({"version": 1, "entries": {
+        "Mosaic_color_range": {"type": "float", "value": 1e300},
+        "negative": {"type": "float", "value": -1e300},
+        "tiny": {"type": "float", "value": 1e-300}}})");
+    open();
+    constexpr float kMax = std::numeric_limits<float>::max();
+    EXPECT_EQ(PlayerPrefs::GetFloat("Mosaic_color_range"), kMax);
+    EXPECT_EQ(PlayerPrefs::GetFloat("negative"), -kMax);
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), 0.0f);
+    EXPECT_EQ(logs.size(), 2u);
+    PlayerPrefs::SetFloat("infinite", std::numeric_limits<float>::infinity());
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(PlayerPrefs::HasKey("nan"));
+    PlayerPrefs::SetInt("changed", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    const nlohmann::json entries = onDisk()["entries"];
+    for (const char* key : {"Mosaic_color_range", "infinite"}) {
+        ASSERT_TRUE(entries[key]["value"].is_number_float()) << key << ": " << entries[key].dump();
+        EXPECT_EQ(entries[key]["value"].get<double>(), static_cast<double>(kMax)) << key;
+    }
+    EXPECT_EQ(entries["negative"]["value"].get<double>(), -static_cast<double>(kMax));
+    EXPECT_EQ(readFile(file).find("null"), std::string::npos) << readFile(file);
+    open();
+    EXPECT_EQ(PlayerPrefs::GetFloat("Mosaic_color_range"), kMax);
+    EXPECT_EQ(PlayerPrefs::GetFloat("infinite"), kMax);
 }
 
 }  // namespace

@@ -48,6 +48,22 @@ TEST(TextureUploadCacheTest, PixelsAreCopiedOnFirstUseAndAfterEachAppliedChangeO
     EXPECT_EQ(cache.uploadCount(), 3u);
 }
 
+// A stroke held still writes the colour a texel already has: no upload, however often it applies.
+TEST(TextureUploadCacheTest, AnApplyOfTheColoursATextureAlreadyHasUploadsNothing) {
+    TextureUploadCache cache;
+    auto texture = Filled({10, 20, 30, 255});
+    Frame(cache, {texture});
+    for (int frame = 0; frame < 5; ++frame) {
+        texture->SetPixel32(1, 1, Color32{10, 20, 30, 255});
+        texture->Apply();
+        EXPECT_FALSE(Frame(cache, {texture}).textures[0].upload) << "frame " << frame;
+    }
+    texture->SetPixel32(1, 1, Color32{11, 20, 30, 255});
+    texture->Apply();
+    EXPECT_TRUE(Frame(cache, {texture}).textures[0].upload);
+    EXPECT_EQ(cache.uploadCount(), 2u);
+}
+
 TEST(TextureUploadCacheTest, CopiesAreRgbaRowsFromTheBottomWithTheirTranslucency) {
     TextureUploadCache cache;
     auto rgb = Filled({1, 2, 3, 255}, TextureFormat::RGB24);

@@ -1,5 +1,9 @@
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QPointingDevice>
 #include <QQuickWindow>
 #include <QWheelEvent>
@@ -128,6 +132,29 @@ TEST_F(WindowInputTest, HidingTheWindowCancelsAHeldTouch) {
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST_F(WindowInputTest, AKeyTypedIntoATextFieldStaysThereAndStillWakesTheFrameLoop) {
+    int pushed = 0;
+    InputFeed::SetKeyHandler([&pushed](const KeyEvent&) {
+        ++pushed;
+        return true;
+    });
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nTextInput { width: 200; height: 40; focus: true }", QUrl());
+    std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(field, nullptr) << component.errorString().toStdString();
+    field->setParentItem(window_->contentItem());
+    field->forceActiveFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window_->activeFocusItem(), field.get());
+    // Enter in a field may start work at once (a search): the frame loop must run for it.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(window_.get(), &enter);
+    EXPECT_EQ(activity_, 1);
+    EXPECT_EQ(pushed, 0);
+    field->setParentItem(nullptr);
 }
 
 }  // namespace

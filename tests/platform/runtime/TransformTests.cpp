@@ -129,3 +129,41 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocalValues) {
         EXPECT_EQ(t->root(), t);
     }
 }
+
+// Placing an object where it already is, or showing what is shown, is no scene change; every
+// setter with a new value is one.
+TEST_F(TransformTest, OnlyRealChangesOfTransformsAndActivityAreSceneChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform&, Transform& other)> same;
+        std::function<void(Transform&, Transform& other)> changed;
+    };
+    const Case cases[] = {
+        {"local position", [](Transform& t, Transform&) { t.SetLocalPosition(t.localPosition()); },
+         [](Transform& t, Transform&) { t.SetLocalPosition(t.localPosition() + Vector3(0, 0, 0.5f)); }},
+        {"local rotation", [](Transform& t, Transform&) { t.SetLocalRotation(t.localRotation()); },
+         [](Transform& t, Transform&) { t.SetLocalEulerAngles(Vector3(0, 10, 0)); }},
+        {"the opposite quaternion", [](Transform& t, Transform&) { t.SetLocalRotation(-t.localRotation()); },
+         [](Transform& t, Transform&) { t.Rotate(0, 0, 5); }},
+        {"local euler angles", [](Transform& t, Transform&) { t.SetLocalEulerAngles(Vector3(30, 40, 50)); },
+         [](Transform& t, Transform&) { t.SetLocalEulerAngles(Vector3(30, 40, 51)); }},
+        {"local scale", [](Transform& t, Transform&) { t.SetLocalScale(t.localScale()); },
+         [](Transform& t, Transform&) { t.SetLocalScale(Vector3(2)); }},
+        {"world position of a root", [](Transform& t, Transform&) { t.SetPosition(t.position()); },
+         [](Transform& t, Transform&) { t.Translate(Vector3(1, 0, 0)); }},
+        {"parent", [](Transform& t, Transform&) { t.SetParent(t.parent()); },
+         [](Transform& t, Transform& other) { t.SetParent(&other); }},
+        {"activity", [](Transform& t, Transform&) { t.gameObject()->SetActive(true); },
+         [](Transform& t, Transform&) { t.gameObject()->SetActive(false); }},
+    };
+    for (const Case& c : cases) {
+        Transform& t = *GameObject::Create("T")->transform();
+        Transform& other = *GameObject::Create("Other")->transform();
+        t.SetLocalEulerAngles(Vector3(30, 40, 50));
+        const std::uint64_t before = Runtime::sceneChanges();
+        c.same(t, other);
+        EXPECT_EQ(Runtime::sceneChanges(), before) << c.what << ": set to its own value";
+        c.changed(t, other);
+        EXPECT_GT(Runtime::sceneChanges(), before) << c.what << ": a new value";
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <spng.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+
+#include "../../support/AllocationWatch.h"
 
 namespace fs = std::filesystem;
 
@@ -370,6 +373,88 @@ TEST(PngCodecTest, FileProblemsAreReportedNotThrown) {
     std::ofstream(folder / "fake.png") << "hello";
     EXPECT_NE(PngCodec::Load((folder / "fake.png").string()).error.find("not a PNG"), std::string::npos);
     EXPECT_FALSE(PngCodec::Encode(Texture2D(0, 0)).ok());
+}
+
+Bytes pngOfSize(int width, int height) {
+    const PngEncodeResult png = PngCodec::Encode(Texture2D(width, height));
+    EXPECT_TRUE(png.ok()) << png.error;
+    return png.bytes;
+}
+
+TEST(PngCodecTest, TheCallersLimitsAcceptOnlyTheirSizes) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        PngLimits limits;
+        const char* refusal;  // empty: decoded
+    };
+    const Bytes huge = withClaimedSize(smallRgbaPng(), 8192, 8192);
+    const std::vector<Case> cases = {
+        {"skin 64", pngOfSize(64, 64), PngLimits::Skin(), ""},
+        {"skin 128", pngOfSize(128, 128), PngLimits::Skin(), ""},
+        {"half skin as a skin", pngOfSize(64, 32), PngLimits::Skin(),
+         "64 x 32 pixels; accepted: 64 x 64, 128 x 128"},
+        {"half skin where accepted", pngOfSize(64, 32), PngLimits::SkinOrHalfSkin(), ""},
+        {"128 x 64", pngOfSize(128, 64), PngLimits::SkinOrHalfSkin(), "128 x 64 pixels; accepted"},
+        {"one pixel", pngOfSize(1, 1), PngLimits::Skin(), "1 x 1 pixels"},
+        {"a header claiming 8192 x 8192", huge, PngLimits::Skin(), "8192 x 8192 pixels; accepted"},
+        {"any picture", pngOfSize(300, 7), PngLimits::General(), ""},
+        {"larger than the skin file size", Bytes(PngLimits::kSkinFileBytes + 1, 0x89), PngLimits::Skin(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = c.bytes;
+        const bool oversized = bytes.size() > PngLimits::kSkinFileBytes;
+        if (oversized) std::copy(huge.begin(), huge.end(), bytes.begin());
+        const PngDecodeResult result = PngCodec::Decode(bytes, c.limits);
+        if (oversized) {
+            EXPECT_FALSE(result.ok());
+            EXPECT_NE(result.error.find("larger than 1 MiB"), std::string::npos) << result.error;
+        } else if (std::string(c.refusal).empty()) {
+            EXPECT_TRUE(result.ok()) << result.error;
+        } else {
+            EXPECT_FALSE(result.ok());
+            EXPECT_NE(result.error.find(c.refusal), std::string::npos) << result.error;
+            EXPECT_GT(result.width, 0u);
+            EXPECT_GT(result.height, 0u);
+        }
+    }
+}
+
+// A 69-byte file that claims 8192 x 8192: the general limits let the decoder allocate its 256 MiB
+// of pixels before the data runs out; a skin load refuses it from the header and allocates nothing
+// of that size, from memory and from a file alike.
+TEST(PngCodecTest, ASkinLoadRefusesAHugeHeaderBeforeAllocatingItsPixels) {
+    if (!AllocationWatch::available()) GTEST_SKIP() << "needs the AddressSanitizer build (debug preset)";
+    const Bytes huge = withClaimedSize(smallRgbaPng(), 8192, 8192);
+    const fs::path file = testFolder("huge") / "claims.png";
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    constexpr std::size_t kSmall = 2 * 1024 * 1024;
+    {
+        AllocationWatch watch;
+        EXPECT_FALSE(PngCodec::Decode(huge, PngLimits::Skin()).ok());
+        EXPECT_FALSE(PngCodec::Load(file.string(), PngLimits::Skin()).ok());
+        EXPECT_LT(watch.largestBlock(), kSmall);
+    }
+    AllocationWatch general;
+    EXPECT_FALSE(PngCodec::Decode(huge).ok());
+    EXPECT_GE(general.largestBlock(), std::size_t{8192} * 8192 * 4) << "the watch sees the general case";
+}
+
+TEST(PngCodecTest, ASkinFileIsReadOnlyWhenItIsASmallRegularFile) {
+    const fs::path folder = testFolder("skinfiles");
+    ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0600), 0);
+    std::ofstream(folder / "big.png", std::ios::binary) << std::string(PngLimits::kSkinFileBytes + 1, 'x');
+    fs::create_symlink("/dev/zero", folder / "zero.png");
+    const std::pair<const char*, const char*> cases[] = {{"fifo.png", "not a regular file"},
+                                                         {"big.png", "larger than 1 MiB"},
+                                                         {"zero.png", "not a regular file"}};
+    for (const auto& [name, reason] : cases) {
+        const PngDecodeResult result = PngCodec::Load((folder / name).string(), PngLimits::Skin());
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_NE(result.error.find(reason), std::string::npos) << result.error;
+    }
 }
 
 }  // namespace

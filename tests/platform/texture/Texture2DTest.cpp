@@ -1,5 +1,7 @@
 #include "platform/texture/Texture2D.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,75 @@ TEST(Texture2DTest, AnEmptyTextureReadsClearAndIgnoresWrites) {
     texture.SetPixel32(0, 0, {1, 1, 1, 1});
     EXPECT_EQ(texture.GetPixel32(0, 0), Color32{});
     EXPECT_TRUE(texture.GetPixels32().empty());
+}
+
+// The revision moves only when applied pixels differ from those of the last revision: a write of a
+// texel's own colour, an unapplied write or a change written back before the next look is none.
+TEST(Texture2DTest, TheRevisionMovesOnlyWhenTheAppliedPixelsChanged) {
+    struct Step {
+        const char* what;
+        TextureFormat format;
+        std::function<void(Texture2D&)> write;
+        bool apply;
+        bool changes;
+    };
+    const Color32 red{200, 10, 10, 255};
+    const Step steps[] = {
+        {"own colour", TextureFormat::RGBA32, [&](Texture2D& t) { t.SetPixel32(1, 1, red); }, true, false},
+        {"new colour", TextureFormat::RGBA32,
+         [](Texture2D& t) {
+             t.SetPixel32(1, 1, {1, 2, 3, 255});
+         },
+         true, true},
+        {"new alpha only", TextureFormat::RGBA32,
+         [&](Texture2D& t) {
+             t.SetPixel32(1, 1, {200, 10, 10, 9});
+         },
+         true, true},
+        {"not applied", TextureFormat::RGBA32,
+         [](Texture2D& t) {
+             t.SetPixel32(0, 0, {9, 9, 9, 9});
+         },
+         false, false},
+        {"changed and written back", TextureFormat::RGBA32,
+         [&](Texture2D& t) {
+             t.SetPixel32(1, 1, {0, 0, 0, 0});
+             t.Apply();
+             t.SetPixel32(1, 1, red);
+         },
+         true, false},
+        {"raw bytes, same values", TextureFormat::RGBA32, [](Texture2D& t) { t.data()[0] = t.data()[0]; },
+         true, false},
+        {"raw bytes, new value", TextureFormat::RGBA32, [](Texture2D& t) { t.data()[0] ^= 1; }, true, true},
+        {"alpha of an RGB texture", TextureFormat::RGB24,
+         [](Texture2D& t) {
+             t.SetPixel32(1, 1, {200, 10, 10, 3});
+         },
+         true, false},
+    };
+    for (const Step& step : steps) {
+        Texture2D texture(2, 2, step.format);
+        texture.SetPixel32(1, 1, red);
+        texture.Apply();
+        const std::uint64_t before = texture.revision();
+        EXPECT_EQ(texture.revision(), before) << step.what << ": looking again is no change";
+        step.write(texture);
+        if (step.apply) texture.Apply();
+        EXPECT_EQ(texture.revision(), before + (step.changes ? 1u : 0u)) << step.what;
+    }
+}
+
+TEST(Texture2DTest, ARevisionCountsTheChangesSeenNotTheWrites) {
+    Texture2D texture(4, 4);
+    EXPECT_EQ(texture.revision(), 0u) << "never applied";
+    texture.Apply();
+    EXPECT_EQ(texture.revision(), 1u) << "the first applied pixels are a revision";
+    for (int i = 0; i < 10; ++i) {
+        texture.SetPixel32(i % 4, 0, {static_cast<std::uint8_t>(i), 0, 0, 255});
+        texture.Apply();
+    }
+    EXPECT_EQ(texture.changeCount(), 11u);
+    EXPECT_EQ(texture.revision(), 2u) << "ten applies between two looks are one revision";
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "platform/ui/UIConfig.h"
 #include "platform/ui/UIContract.h"
 #include "platform/ui/UILoader.h"
-#include "platform/ui_qt/WelcomeLogic.h"
+#include "support/WelcomeLogic.h"
 
 namespace {
 
-// The menu window belongs to the menu scene, whose behaviour is not built yet; the editor's Escape
-// shortcut already clicks its close cross. The behaviours' own contracts are built from the tables
-// they bind through and checked against the package by the editor scene's contract test.
+// The menu window as the menu scene's MenuLogic uses it (checked there too); the editor's Escape
+// shortcut clicks its close cross. The behaviours' own contracts are built from the tables they
+// bind through and checked against the package by the scenes' contract tests.
 UIContract menuWindow() {
     UIContract c{"Quillmar", "h_Menu", {}};
     for (const char* n : {"closeMenu", "mySkin", "feedBack", "btnChangeSize"})

@@ -186,6 +186,27 @@ TEST_F(UiTest, RootIsBusyOnlyWhileSomethingMoves) {
     EXPECT_FALSE(UIRoot::inst().busy());
 }
 
+// The root outlives the runtime: a toast and an opening started before a reset of the runtime
+// (whose time starts again at 0) are over after it, not drawn out over the new time.
+TEST_F(UiTest, AResetOfTheRuntimeEndsTheToastAndTheOpeningsStartedBefore) {
+    auto window = UIPackage::CreateObject("UiTest", "h_TestPanel");
+    ASSERT_NE(window, nullptr);
+    Frame(5.0);
+    UIRoot::inst().ShowToast("x");
+    UIRoot::inst().AddChild(window);
+    ASSERT_TRUE(UIRoot::inst().toastVisible());
+    clock_ = std::make_shared<FakeClock>();
+    Runtime::Reset(clock_);
+    EXPECT_FALSE(UIRoot::inst().toastVisible());
+    Frame(0.0);
+    EXPECT_FALSE(UIRoot::inst().busy());
+    EXPECT_NEAR(window->impl().item->opacity(), 1.0, 1e-6) << "the window is shown whole";
+    UIRoot::inst().ShowToast("y");
+    EXPECT_TRUE(UIRoot::inst().toastVisible()) << "a toast of the new time shows";
+    Frame(2.0);
+    EXPECT_FALSE(UIRoot::inst().toastVisible());
+}
+
 TEST_F(UiTest, RemovingChildrenWithDisposeDestroysTheWindows) {
     auto kept = Show("h_TestPanel");
     auto gone = Show("h_TestList");

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,30 @@ inline std::string PngBytes(const Texture2D& texture) {
     PngEncodeResult encoded = PngCodec::Encode(texture);
     if (!encoded.ok()) throw std::runtime_error(encoded.error);
     return std::string(encoded.bytes.begin(), encoded.bytes.end());
+}
+
+// A valid PNG of a 64 x 64 picture made exactly `size` bytes long by a private ancillary chunk
+// ("prVt", which decoders skip) before its end; size must leave room for the chunk's 12 bytes.
+inline std::string PaddedPng(std::size_t size) {
+    Texture2D picture(64, 64);
+    picture.SetPixel32(5, 7, {200, 30, 40, 255});
+    const std::string png = PngBytes(picture);
+    const std::size_t iend = png.size() - 12;
+    if (size < png.size() + 12) throw std::runtime_error("no room for the padding chunk");
+    const std::size_t length = size - png.size() - 12;
+    std::string chunk = "prVt" + std::string(length, 'p');
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : chunk) {
+        crc ^= static_cast<std::uint8_t>(c);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc = ~crc;
+    auto bigEndian = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    return png.substr(0, iend) + bigEndian(static_cast<std::uint32_t>(length)) + chunk + bigEndian(crc) +
+           png.substr(iend);
 }
 
 // A CA with two server certificates it signed: one for 127.0.0.1 and localhost, one for another

@@ -125,3 +125,31 @@ TEST_F(WebTextureTest, RemoteAnswerCannotRedirectToALocalFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture request of a skin takes the skin limits: a skin arrives, any other size is refused
+// from the header (its size named), and the body cap comes down to a skin file's size.
+TEST_F(WebTextureTest, ASkinPictureRequestAcceptsOnlySkinSizes) {
+    bodies = {PngBytes(Texture2D(64, 64)), PngBytes(Texture2D(128, 128)), PngBytes(Texture2D(256, 256)),
+              PngBytes(Texture2D(64, 32))};
+    const bool accepted[] = {true, true, false, false};
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        auto request = WebRequest::GetTexture(server.url("/body/" + std::to_string(i)));
+        request->setPictureLimits(PngLimits::Skin());
+        EXPECT_EQ(request->maxBodyBytes(), PngLimits::kSkinFileBytes);
+        bool called = false;
+        client.Send(request, [&](WebRequest&) { called = true; });
+        ASSERT_TRUE(StepUntil(client, [&] { return called; }));
+        EXPECT_EQ(request->texture() != nullptr, accepted[i]) << i << ": " << request->error();
+        if (accepted[i]) continue;
+        EXPECT_EQ(request->result(), WebRequestResult::DataProcessingError);
+        EXPECT_NE(request->error().find("accepted: 64 x 64, 128 x 128"), std::string::npos)
+            << request->error();
+    }
+    // Without limits of its own a picture request takes any size.
+    const auto general = Load(server.url("/body/2"));
+    EXPECT_NE(general->texture(), nullptr) << general->error();
+}
+
+}  // namespace

@@ -400,9 +400,9 @@ TEST_F(PartEditorWindowTest, MenuAndMarketAskOnlyForScenesTheBuildHasAndNeverEnd
         std::filesystem::remove(Config::EDIT_SKIN_PATH());
         Click(button);
         EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
-        EXPECT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << button;
         EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
         EXPECT_EQ(quits, 0) << button;
+        EXPECT_EQ(TopName(), Config::THREE_D_PART_ACTIVITY) << button << " stays without its scene";
     }
     // Once the build has the scene, the button asks for it (no frame runs, so none is loaded).
     for (const auto& [button, scene] : ways) {

@@ -285,16 +285,20 @@ TEST_P(EditorToolBarTest, MenuAndMarketWithoutTheirScenesSaveAndStayWithoutEndin
     auto* handler = GameObject::Create("ExceptionHandler")->AddComponent<ExceptionHandler>();
     handler->LogPath = root.string();
     handler->quit = [&quits] { ++quits; };
-    for (const char* button : {"btnMenu", "btnSkinMarket"}) {
+    const std::string screen = GetParam().window ? GetParam().window : "";
+    // Without their scenes both buttons stay on the screen.
+    const std::pair<const char*, std::string> ways[] = {{"btnMenu", screen}, {"btnSkinMarket", screen}};
+    for (const auto& [button, top] : ways) {
         std::filesystem::remove(Config::EDIT_SKIN_PATH());
         CommonUtils::ResetFastClick();
         Control(button)->FireClick();
         Frame();
         EXPECT_TRUE(std::filesystem::exists(Config::EDIT_SKIN_PATH())) << button << " saves first";
-        EXPECT_EQ(TopName(), GetParam().window ? GetParam().window : "") << button;
+        EXPECT_EQ(TopName(), top) << button;
         EXPECT_FALSE(SceneManager::GetPendingScene().IsValid()) << button;
         EXPECT_TRUE(handler->lastLogFile().empty()) << button << ": nothing was logged as an error";
         EXPECT_EQ(quits, 0) << button;
+        EXPECT_EQ(Window(Config::MENU), nullptr) << "the menu window belongs to the menu scene";
     }
 }
 

@@ -107,6 +107,9 @@ TEST_F(ColorSelectionTest, UntilTheFirstOpenMarkIsSetEveryOpeningResetsTheSlots)
     LoadEditor();
     Click(Button3D("BtnColor3"));
     threeD()->setQuickColor(Color{0.2f, 0.4f, 0.6f, 1.0f});
+    // The first start marks the tutorial as seen; without that mark the next start resets again.
+    ASSERT_EQ(PlayerPrefs::GetInt(Config::IS_FIRST_TIME_OPEN_APP, Config::FIRST_TIME_DEFAULT), 1);
+    PlayerPrefs::DeleteKey(Config::IS_FIRST_TIME_OPEN_APP);
     LoadEditor();
     EXPECT_EQ(PlayerPrefs::GetString(Config::QUICK_COLOR_3), CommonUtils::DEFAULT_QUICK_COLORS[2]);
 }

@@ -15,6 +15,7 @@
 #include "common/AndroidBridge.h"
 #include "common/CommonUtils.h"
 #include "common/Config.h"
+#include "guides/GuideControlLogic.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Debug.h"
@@ -104,8 +105,33 @@ protected:
         SceneManager::LoadScene(Config::SCENE_SKIN_EDIT);
         Frames(4);
         Frame(0.3);  // past the window opening
+        if (dismissTutorial) DismissTutorial();
         Settle();
+        DismissRating();
         return control();
+    }
+
+    // The first editor start of a fresh install shows the tutorial; the editor's tests begin once
+    // it is closed, as a user closes it (the tutorial has tests of its own).
+    bool dismissTutorial = true;
+    void DismissTutorial() {
+        MainControlLogic* c = control();
+        auto frame = c ? c->getGuideGComponent(Config::GUIDE_PAGE) : nullptr;
+        if (!frame) return;
+        if (auto* tutorial = frame->gameObject()->GetComponent<GuideControlLogic>()) tutorial->finish();
+        Frame();
+    }
+
+    // The fifth start of the editor scene asks for a rating; a test that loads the scene that often
+    // for something else closes the rating window as a user would.
+    void DismissRating() {
+        MainControlLogic* c = control();
+        auto rating = c ? c->getGuideGComponent(Config::SCORE_WINDOW) : nullptr;
+        if (!rating || TopName() != Config::SCORE_WINDOW) return;
+        CommonUtils::ResetFastClick();
+        rating->GetButton("btnClose")->FireClick();
+        Frame(0.35);
+        Settle();
     }
 
     // Loads "SkinEdit" for the tests of the 3D screen: when the scene opened on the flat editor,

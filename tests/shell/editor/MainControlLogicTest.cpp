@@ -1,4 +1,7 @@
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
 
 #include "EditorSceneFixture.h"
 #include "platform/scene/MeshRenderer.h"
@@ -185,8 +188,9 @@ TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
         ASSERT_NE(part, nullptr);
         bound = part->get3DEditTexture2D();
     } else {
+        // The flat editor is the start screen; a window the mark opens covers it.
         bound = flat()->getPlaneEditTexture2D();
-        EXPECT_TRUE(flat()->pixelParent()->activeSelf()) << "the flat layout shows";
+        EXPECT_EQ(flat()->pixelParent()->activeSelf(), TopName().empty()) << "the flat layout shows";
     }
     ASSERT_NE(bound, nullptr);
     EXPECT_EQ(bound->width(), p.expectedSize);
@@ -197,38 +201,39 @@ TEST_P(SceneStartTest, OpensTheScreenAndTheSkinTheMarkAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Marks, SceneStartTest,
-    ::testing::Values(StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, "", 0, true, 64, {}},
-                      StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH,
-                                StartCase::EditingFileAlex128, "", Config::OPEN_SPLASH, false, 128, kFile},
-                      StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
-                                Config::OPEN_SPLASH,
-                                StartCase::BrokenEditingFile,
-                                "",
-                                Config::OPEN_SPLASH,
-                                true,
-                                64,
-                                {}},
-                      StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT,
-                                StartCase::Current3D, Config::THREE_D_ACTIVITY, Config::OPEN_SPLASH, false,
-                                64, kCurrent3D},
-                      StartCase{"ModuleEditWithoutASkinOpensTheTemplate",
-                                Config::OPEN_MODULE_EDIT,
-                                StartCase::None,
-                                Config::THREE_D_ACTIVITY,
-                                Config::OPEN_SPLASH,
-                                true,
-                                64,
-                                {}},
-                      StartCase{"PartEditWithoutAHandedSkinOpensTheEditingFile",
-                                Config::OPEN_MODULE_PART_EDIT, StartCase::EditingFileAlex128,
-                                Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false, 128, kFile},
-                      StartCase{"PartEditOpensTheHandedSkin", Config::OPEN_MODULE_PART_EDIT,
-                                StartCase::CurrentPart, Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH,
-                                false, 64, kCurrent3D},
-                      StartCase{"PlaneEditOpensThePlaneSkinOverTheEditingFile", Config::OPEN_PLANE_EDIT,
-                                StartCase::CurrentPlane, "", Config::OPEN_SPLASH, true, 64, kPlane},
-                      StartCase{"MySkinsKeepsItsMark", Config::OPEN_MY_SKIN, StartCase::EditingFileAlex128,
-                                "", Config::OPEN_MY_SKIN, false, 128, kFile}),
+    ::testing::Values(
+        StartCase{"FirstStartGetsTheClassicTemplate", 0, StartCase::None, "", 0, true, 64, {}},
+        StartCase{"SplashWithTheEditingFile", Config::OPEN_SPLASH, StartCase::EditingFileAlex128, "",
+                  Config::OPEN_SPLASH, false, 128, kFile},
+        StartCase{"SplashWithABrokenEditingFileGetsTheTemplate",
+                  Config::OPEN_SPLASH,
+                  StartCase::BrokenEditingFile,
+                  "",
+                  Config::OPEN_SPLASH,
+                  true,
+                  64,
+                  {}},
+        StartCase{"ModuleEditOpensTheHandedSkin", Config::OPEN_MODULE_EDIT, StartCase::Current3D,
+                  Config::THREE_D_ACTIVITY, Config::OPEN_SPLASH, false, 64, kCurrent3D},
+        StartCase{"ModuleEditWithoutASkinOpensTheTemplate",
+                  Config::OPEN_MODULE_EDIT,
+                  StartCase::None,
+                  Config::THREE_D_ACTIVITY,
+                  Config::OPEN_SPLASH,
+                  true,
+                  64,
+                  {}},
+        StartCase{"PartEditWithoutAHandedSkinOpensTheEditingFile", Config::OPEN_MODULE_PART_EDIT,
+                  StartCase::EditingFileAlex128, Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false,
+                  128, kFile},
+        StartCase{"PartEditOpensTheHandedSkin", Config::OPEN_MODULE_PART_EDIT, StartCase::CurrentPart,
+                  Config::THREE_D_PART_ACTIVITY, Config::OPEN_SPLASH, false, 64, kCurrent3D},
+        StartCase{"PlaneEditOpensThePlaneSkinOverTheEditingFile", Config::OPEN_PLANE_EDIT,
+                  StartCase::CurrentPlane, "", Config::OPEN_SPLASH, true, 64, kPlane},
+        StartCase{"MySkinsOpensOverTheFlatEditorAndKeepsItsMark", Config::OPEN_MY_SKIN,
+                  StartCase::EditingFileAlex128, Config::MY_SKINS, Config::OPEN_MY_SKIN, false, 128, kFile},
+        StartCase{"SizeConversionOpensOverTheFlatEditorAndKeepsItsMark", Config::OPEN_TO_HD,
+                  StartCase::EditingFileAlex128, Config::CHANGE_SIZE, Config::OPEN_TO_HD, false, 128, kFile}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MainControlLogicTest, TheSceneOpensItsLocalDatabase) {
@@ -340,3 +345,21 @@ TEST_F(MainControlLogicTest, TheGridRefreshReachesBothWholeModels) {
     }
 }
 }  // namespace
+
+// Each start of the scene counts one opening of the app; a count at the largest int stays there
+// instead of wrapping (a signed overflow that ended the app).
+TEST_F(MainControlLogicTest, EachStartCountsOneOpeningAndTheCountSaturates) {
+    struct Case {
+        std::optional<int> stored;
+        int expected;
+    };
+    const int most = std::numeric_limits<int>::max();
+    const Case cases[] = {{std::nullopt, 1}, {4, 5}, {most - 1, most}, {most, most}};
+    for (const Case& c : cases) {
+        PlayerPrefs::DeleteAll();
+        if (c.stored) PlayerPrefs::SetInt(Config::OPEN_APP_TIMES, *c.stored);
+        ASSERT_NE(LoadScene(), nullptr);
+        EXPECT_EQ(PlayerPrefs::GetInt(Config::OPEN_APP_TIMES, -1), c.expected)
+            << "stored " << (c.stored ? std::to_string(*c.stored) : "nothing");
+    }
+}

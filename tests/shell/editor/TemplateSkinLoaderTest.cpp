@@ -8,6 +8,8 @@
 #include "shell/TemplateSkinLoader.h"
 #include "templates/SkinTemplatePainter.h"
 
+#include "../../support/AllocationWatch.h"
+
 namespace {
 const std::string kShipped = QUILLMAR_SOURCE_DIR "/assets/templates";
 
@@ -104,6 +106,41 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SkinFileTest,
                                            FileCase{"Square32", 32, 32, TextureFormat::RGBA32, false},
                                            FileCase{"Square256", 256, 256, TextureFormat::RGBA32, false}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A small PNG whose header claims width x height (checksum fixed), its data that of an 8 x 8 image.
+std::vector<std::uint8_t> claimingSize(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> png = PngCodec::Encode(Texture2D(8, 8)).bytes;
+    auto put = [&png](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
+// The editing file and a template file are skin loads: a file that claims 8192 x 8192 is refused
+// from its header, and the pixels it claims are never allocated.
+TEST_F(TemplateSkinLoaderTest, AFileClaimingAHugeImageCostsNoPixelMemory) {
+    if (!AllocationWatch::available()) GTEST_SKIP() << "needs the AddressSanitizer build (debug preset)";
+    const std::vector<std::uint8_t> huge = claimingSize(8192, 8192);
+    for (const char* name : {"Editing.png", "steve_64.png"}) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+    }
+    TemplateSkinLoader::SetSearchFolders({dir.string(), kShipped});
+    AllocationWatch watch;
+    EXPECT_EQ(TemplateSkinLoader::LoadSkinFile((dir / "Editing.png").string()), nullptr);
+    auto shipped = TemplateSkinLoader::Load("steve_64");
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shipped->width(), 64);
+    EXPECT_LT(watch.largestBlock(), std::size_t{4} * 1024 * 1024);
+}
 
 TEST_F(TemplateSkinLoaderTest, AMissingFileIsNoSkin) {
     EXPECT_EQ(TemplateSkinLoader::LoadSkinFile((dir / "none.png").string()), nullptr);

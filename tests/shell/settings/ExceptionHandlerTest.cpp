@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "SettingsFixture.h"
+#include "common/CommonUtils.h"
 #include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
 #include "shell/ExceptionHandler.h"
-#include "common/CommonUtils.h"
 
 namespace {
 
@@ -74,10 +74,13 @@ protected:
         handler->quit = [this] { events.push_back("quit"); };
         return handler;
     }
-    // The log files in the data folder's parent.
+    // The "logs" folder inside the data folder.
+    fs::path Logs() const { return root / "data" / "logs"; }
+    // The log files there.
     std::vector<fs::path> LogFiles() const {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(root))
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(Logs(), error))
             if (entry.path().extension() == ".log") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         return files;
@@ -88,15 +91,20 @@ protected:
     std::vector<std::string> events;
 };
 
-TEST_F(ExceptionHandlerTest, LogFolderIsTheParentOfTheDataFolder) {
+TEST_F(ExceptionHandlerTest, LogFolderIsTheLogsFolderInsideTheDataFolder) {
     ExceptionHandler* handler = MakeHandler();
-    EXPECT_EQ(fs::path(handler->LogPath), root);
+    EXPECT_EQ(fs::path(handler->LogPath), Logs());
     struct Case {
         const char* data;
-        const char* parent;
+        const char* logs;
     };
-    for (const Case& c : std::vector<Case>{{"/a/b", "/a"}, {"/a/b/", "/a"}, {"/b", "/"}, {"b", "."}})
-        EXPECT_EQ(ExceptionHandler::ParentFolder(c.data), c.parent) << c.data;
+    for (const Case& c : std::vector<Case>{
+             {"/a/b", "/a/b/logs"}, {"/a/b/", "/a/b/logs"}, {"/", "/logs"}, {"b", "b/logs"}, {"", "logs"}})
+        EXPECT_EQ(ExceptionHandler::LogFolder(c.data), c.logs) << c.data;
+    // Nothing goes beside the data folder any more.
+    Debug::LogError("boom");
+    EXPECT_EQ(LogFiles().size(), 1u);
+    for (const auto& entry : fs::directory_iterator(root)) EXPECT_NE(entry.path().extension(), ".log");
 }
 
 TEST_F(ExceptionHandlerTest, FileNameIsTheLocalTime) {
@@ -112,7 +120,7 @@ TEST_F(ExceptionHandlerTest, ALoggedErrorOrExceptionWritesItsFileAndQuits) {
     };
     for (const Case& c : std::vector<Case>{{LogType::Error, "Error"}, {LogType::Exception, "Exception"}}) {
         SCOPED_TRACE(c.typeName);
-        fs::remove_all(root / "2026_03_04 05_06_07.log");
+        fs::remove_all(Logs() / "2026_03_04 05_06_07.log");
         events.clear();
         ExceptionHandler* handler = MakeHandler();
         ASSERT_TRUE(handler->registered());
@@ -121,7 +129,7 @@ TEST_F(ExceptionHandlerTest, ALoggedErrorOrExceptionWritesItsFileAndQuits) {
         else
             Debug::LogException(std::runtime_error("the file / could not be written"));
 
-        const fs::path file = root / "2026_03_04 05_06_07.log";
+        const fs::path file = Logs() / "2026_03_04 05_06_07.log";
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(fs::path(handler->lastLogFile()), file);
         EXPECT_EQ(ReadFile(file), std::string("[time]:2026-03-04 05:06:07\r\n[type]:") + c.typeName +
@@ -162,7 +170,7 @@ TEST_F(ExceptionHandlerTest, TheMessageNeverNamesTheFile) {
     const std::vector<fs::path> files = LogFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].filename(), "2026_03_04 05_06_07.log");
-    EXPECT_FALSE(fs::exists(root.parent_path().parent_path() / "escape.log"));
+    EXPECT_FALSE(fs::exists(Logs().parent_path().parent_path() / "escape.log"));
 }
 
 TEST_F(ExceptionHandlerTest, TheWorkInHandIsSavedBeforeQuitting) {
@@ -244,7 +252,9 @@ TEST_F(ExceptionHandlerTest, SwitchesOff) {
 
 TEST_F(ExceptionHandlerTest, AnUnwritableLogFolderEndsTheRunWithoutQuitting) {
     ExceptionHandler* handler = MakeHandler();
-    handler->LogPath = (root / "missing").string();
+    // A folder that cannot be made: a file stands where it would go.
+    std::ofstream(root / "file") << "x";
+    handler->LogPath = (root / "file" / "logs").string();
     Debug::LogError("boom");
     EXPECT_TRUE(handler->lastLogFile().empty());
     EXPECT_EQ(Quits(), 0);

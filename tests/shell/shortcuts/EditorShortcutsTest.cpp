@@ -98,13 +98,21 @@ TEST_F(EditorShortcutsTest, UndoKeepsTheButtonsColourPanelGuard) {
 TEST_F(EditorShortcutsTest, SaveKeepsTheButtonsFastClickGuard) {
     Load3DEditor();
     Frame(0.35);
+    // The export window the save opens is taken off at once (no click of its own), so the next key
+    // reaches the screen again.
+    const auto takeExportOff = [] {
+        control()->HideGComponent(Window(Config::EXPORT_CHARACTER_NO_MC).get());
+    };
     ASSERT_TRUE(Press(Key(KeyCode::S, true)));
     EXPECT_EQ(Config::EXPORT_EDIT_SKIN, view()->GetTexture2D()) << "the save button's handler ran";
+    EXPECT_EQ(TopName(), Config::EXPORT_CHARACTER_NO_MC);
+    takeExportOff();
 
     Config::EXPORT_EDIT_SKIN = nullptr;
     Frame(0.1);
     Press(Key(KeyCode::S, true));
     EXPECT_EQ(Config::EXPORT_EDIT_SKIN, nullptr) << "100 ms after the previous save: a fast click";
+    EXPECT_EQ(TopName(), Config::THREE_D_ACTIVITY);
 
     Frame(0.35);
     Press(Key(KeyCode::S, true));
@@ -331,7 +339,7 @@ TEST_F(EditorShortcutsTest, TheWindowHandsOnKeysWithTheirModifiersButNotWhileATe
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(window.get(), Qt::Key_3);
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    QTest::keyClick(window.get(), Qt::Key_F5);  // no key of ours
+    QTest::keyClick(window.get(), Qt::Key_F6);  // no key of ours
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].key, KeyCode::Z);
     EXPECT_TRUE(seen[0].ctrl);
@@ -377,6 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QtKeyCase{Qt::Key_1, KeyCode::Alpha1}, QtKeyCase{Qt::Key_9, KeyCode::Alpha9},
                       QtKeyCase{Qt::Key_Escape, KeyCode::Escape}, QtKeyCase{Qt::Key_Enter, KeyCode::Return},
                       QtKeyCase{Qt::Key_Return, KeyCode::Return}, QtKeyCase{Qt::Key_Delete, KeyCode::Delete},
-                      QtKeyCase{Qt::Key_F5, KeyCode::None}, QtKeyCase{Qt::Key_Exclam, KeyCode::None},
-                      QtKeyCase{Qt::Key_Control, KeyCode::None}));
+                      QtKeyCase{Qt::Key_Up, KeyCode::Up}, QtKeyCase{Qt::Key_Right, KeyCode::Right},
+                      QtKeyCase{Qt::Key_F5, KeyCode::F5}, QtKeyCase{Qt::Key_F6, KeyCode::None},
+                      QtKeyCase{Qt::Key_Exclam, KeyCode::None}, QtKeyCase{Qt::Key_Control, KeyCode::None}));
 }  // namespace

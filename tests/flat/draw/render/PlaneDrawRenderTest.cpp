@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../support/QtRenderTestEnvironment.h"
 #include "common/Config.h"
 #include "flat/PlaneDrawBuilder.h"
 #include "flat/PlaneDrawClothLogic.h"
@@ -84,8 +85,7 @@ protected:
         window_->setFlags(Qt::Window | Qt::FramelessWindowHint);
         window_->resize(kWidth, kHeight);
         window_->show();
-        for (int i = 0; i < 200 && !window_->isExposed(); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QtRenderTestEnvironment::WaitExposed(window_.get());
         new SceneUnderlay(window_.get(), [](DrawList& list, TextureUploadCache& cache) {
             SceneDrawListBuilder::Build(list, cache);
         });

@@ -23,6 +23,7 @@
 #include "flat/PlaneDrawClothLogic.h"
 #include "flat/PlaneDrawLogic.h"
 #include "flat/PlaneModuleScene.h"
+#include "platform/render/FrameLoop.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Mesh.h"
@@ -37,6 +38,8 @@
 #include "screens/ModelEditorScreen.h"
 #include "shell/EditorScene.h"
 #include "shell/MainControlLogic.h"
+#include "support/AppScript.h"
+#include "support/QtRenderTestEnvironment.h"
 #include "views3d/CharacterModelLayout.h"
 #include "views3d/MainModuleLogic.h"
 
@@ -48,24 +51,6 @@
 // body's overlay winning where overlays meet, at every angle.
 namespace {
 
-QGuiApplication& RenderApp() {
-    static int argc = 1;
-    static char name[] = "editor_layout_render_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("QSG_RENDER_LOOP", "basic");
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-        return new QGuiApplication(argc, argv);
-    }();
-    return *app;
-}
-
-bool HaveDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
 struct WindowSize {
     int width;
     int height;
@@ -75,43 +60,6 @@ constexpr WindowSize kSizes[] = {{450, 800}, {270, 480}, {1200, 700}};
 std::string Label(const WindowSize& s) {
     return std::to_string(s.width) + " x " + std::to_string(s.height);
 }
-
-// Steps that each wait for a condition, checked on the running event loop of the app.
-class Script : public QObject {
-public:
-    struct Step {
-        const char* name;
-        std::function<bool()> ready;
-        std::function<void()> act;
-    };
-    explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {
-        timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-        timer_.start();
-        clock_.start();
-    }
-    std::string failed;
-
-private:
-    void Poll() {
-        if (next_ >= steps_.size()) return timer_.stop();
-        if (clock_.elapsed() > 30000) {
-            failed = steps_[next_].name;
-            timer_.stop();
-            QCoreApplication::quit();
-            return;
-        }
-        if (!steps_[next_].ready()) return;
-        steps_[next_].act();
-        ++next_;
-        // Each step has the whole time: a loaded machine draws its frames slowly.
-        clock_.restart();
-    }
-    std::vector<Step> steps_;
-    std::size_t next_ = 0;
-    QTimer timer_;
-    QElapsedTimer clock_;
-};
 
 // --- The skins the checks paint with ---
 
@@ -213,12 +161,11 @@ bool Inside(const QRectF& area, const QRectF& r) {
 // in through `skinField`, and the steps after it has shown; a failed step's name, or "".
 std::string RunApp(const char* folder, const WindowSize& size, int mark,
                    std::shared_ptr<Texture2D>* skinField, std::shared_ptr<Texture2D> skin,
-                   const std::function<std::vector<Script::Step>(QuillmarApp&)>& steps) {
-    RenderApp();
+                   const std::function<std::vector<AppScript::Step>(QuillmarApp&)>& steps) {
+    QtRenderTestEnvironment::App("shell_editor_render_tests");
     const QString root = QString(QUILLMAR_TEST_TMP) + "/" + folder;
     QDir(root).removeRecursively();
-    const AppOptions options = AppOptions::Parse(
-        {"--data-dir", (root + "/data").toStdString(), "--cache-dir", (root + "/cache").toStdString()});
+    const AppOptions options = EditorRunOptions(root);
     EXPECT_TRUE(options.errors.empty());
     *skinField = std::move(skin);
     // Each run starts as a fresh start of the app does: the base layers painted.
@@ -234,16 +181,34 @@ std::string RunApp(const char* folder, const WindowSize& size, int mark,
         QuillmarApp app(options);
         EditorScene::Register();
         QQuickWindow* window = app.window();
-        int settle = 0;
-        std::vector<Script::Step> all = {
+        FrameLoop* loop = app.frameLoop();
+        std::uint64_t resized = 0;
+        std::vector<AppScript::Step> all = {
             {"window sized", [&] { return window->isExposed(); },
-             [&] { window->resize(size.width, size.height); }},
-            // A few frames at the new size, so the layout and the scene follow it.
-            {"settled", [&] { return window->width() == size.width && Control() && ++settle > 15; }, [] {}},
+             [&] {
+                 window->resize(size.width, size.height);
+                 resized = loop->frameCount();
+                 loop->Wake();
+             }},
+            // Frames at the new size until the picture stops changing: the layout and the scene
+            // have followed it.
+            {"settled",
+             [&] {
+                 return window->width() == size.width && Control() &&
+                        loop->frameCount() >= resized + FrameLoop::kMinSettleFrames && loop->idle();
+             },
+             [] {}},
         };
-        for (auto& step : steps(app)) all.push_back(std::move(step));
+        for (auto& step : steps(app)) {
+            // The frames idle while nothing changes: what a step does from outside the input (a
+            // click fired, a model turned) wakes them, as a user's input would.
+            all.push_back({step.name, std::move(step.ready), [act = std::move(step.act), loop] {
+                               act();
+                               loop->Wake();
+                           }});
+        }
         all.push_back({"closed", [] { return true; }, [&] { window->close(); }});
-        Script script(std::move(all));
+        AppScript script(std::move(all));
         EXPECT_EQ(app.Run(), 0);
         failed = script.failed;
     }
@@ -255,9 +220,9 @@ std::string RunApp(const char* folder, const WindowSize& size, int mark,
 
 // The size bars one after another: the brush's (open when a screen opens), the mosaic's, the
 // eraser's, each with `check` run while it is open.
-std::vector<Script::Step> WithEachSizeBarOpen(UIComponent* (*screen)(),
-                                              const std::function<void(const char*)>& check) {
-    std::vector<Script::Step> steps;
+std::vector<AppScript::Step> WithEachSizeBarOpen(UIComponent* (*screen)(),
+                                                 const std::function<void(const char*)>& check) {
+    std::vector<AppScript::Step> steps;
     auto frames = std::make_shared<int>(0);
     for (const char* tool : {"btnDraw", "btnMosaicDraw", "btnClearColor"}) {
         steps.push_back({"tool chosen", [] { return true; },
@@ -283,7 +248,7 @@ UIComponent* TopWindow() {
 // No control covers any cell of the grid (with any size bar open), the cells lie inside the free
 // middle, and so does the live preview, clear of the grid, whichever face it turns to.
 TEST(EditorLayoutRenderTest, NothingCoversTheFlatGridAndItsPreviewStaysInTheFreeMiddle) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     for (const WindowSize& size : kSizes) {
         SCOPED_TRACE(Label(size));
         Config::CURRENT_SHOW_PLANE_PART = 2;  // the body: its front is the largest face
@@ -386,7 +351,7 @@ std::vector<double> DarkRuns(const QImage& image, QQuickWindow* window, QPointF 
 // the base's: one line per cell edge, where the base's cell edges are; and the red box that
 // frames the overlay shows whole in the free middle.
 TEST(EditorLayoutRenderTest, TheOverlaysGridLinesLieOnTheBaseGridsLines) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     for (const WindowSize& size : kSizes) {
         SCOPED_TRACE(Label(size));
         Config::CURRENT_SHOW_PLANE_PART = 2;
@@ -398,7 +363,7 @@ TEST(EditorLayoutRenderTest, TheOverlaysGridLinesLieOnTheBaseGridsLines) {
             "layout_overlay", size, Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN, skin,
             [&](QuillmarApp& app) {
                 QQuickWindow* window = app.window();
-                return std::vector<Script::Step>{
+                return std::vector<AppScript::Step>{
                     {"overlay painted", [] { return true; },
                      [] { FlatPanel()->GetButton("btnSkinOrCloth")->FireClick(); }},
                     {"shown", [&] { return ++frames > 10; },
@@ -476,7 +441,7 @@ TEST(EditorLayoutRenderTest, TheOverlaysGridLinesLieOnTheBaseGridsLines) {
 // drawn at exactly that size has a stroke, the window shows one. (A selected or disabled button
 // shows no white icon.)
 TEST(EditorLayoutRenderTest, EveryIconKeepsItsStrokesAtEveryWindowSize) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     struct IconRow {
         const char* button;
         const char* icon;
@@ -499,7 +464,7 @@ TEST(EditorLayoutRenderTest, EveryIconKeepsItsStrokesAtEveryWindowSize) {
             "layout_icons", size, Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN,
             MakeSkin([](Texture2D&) {}), [&](QuillmarApp& app) {
                 QQuickWindow* window = app.window();
-                return std::vector<Script::Step>{
+                return std::vector<AppScript::Step>{
                     {"icons", [] { return true; },
                      [&problems, &rows, window] {
                          const QImage image = Grab(window);
@@ -551,7 +516,7 @@ TEST(EditorLayoutRenderTest, EveryIconKeepsItsStrokesAtEveryWindowSize) {
 // At rest the whole model lies in the free middle and no control covers any corner of its parts,
 // with any size bar open.
 TEST(EditorLayoutRenderTest, NothingCoversTheModelAtRestInTheThreeDEditor) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     for (const WindowSize& size : kSizes) {
         SCOPED_TRACE(Label(size));
         std::vector<std::string> problems;
@@ -589,7 +554,7 @@ TEST(EditorLayoutRenderTest, NothingCoversTheModelAtRestInTheThreeDEditor) {
 // body's wins over the arms' and the legs', the right leg's over the left's, at every angle and
 // in every frame.
 TEST(EditorLayoutRenderTest, ThePreviewDrawsTheBaseOpaqueAndOneOverlayWinsWhereTheyMeet) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     const auto skin = MakeSkin([](Texture2D& s) {
         const SkinPartsTable& base = SkinLayout::PartsTable(true);
         const SkinPartsTable& cloth = SkinLayout::PartsClothTable(true);
@@ -634,7 +599,7 @@ TEST(EditorLayoutRenderTest, ThePreviewDrawsTheBaseOpaqueAndOneOverlayWinsWhereT
             RunApp("layout_preview", size, Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN, skin,
                    [&](QuillmarApp& app) {
                        QQuickWindow* window = app.window();
-                       std::vector<Script::Step> steps = {
+                       std::vector<AppScript::Step> steps = {
                            {"preview opened", [] { return true; },
                             [] { FlatPanel()->GetButton("btnShowModule")->FireClick(); }},
                            {"preview shown",
@@ -681,7 +646,7 @@ TEST(EditorLayoutRenderTest, ThePreviewDrawsTheBaseOpaqueAndOneOverlayWinsWhereT
 // names the faces ("Left" is the character's right side, on the viewer's left), and the one
 // chosen last stays lit.
 TEST(EditorLayoutRenderTest, ThePreviewsSideButtonsShowTheFacesTheyAreTitledBy) {
-    if (!HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     const auto skin = MakeSkin([](Texture2D& s) {
         const SkinPartsTable& base = SkinLayout::PartsTable(true);
         Fill(s, base[SkinParts::FACE], Color32{30, 60, 230, 255});
@@ -701,7 +666,7 @@ TEST(EditorLayoutRenderTest, ThePreviewsSideButtonsShowTheFacesTheyAreTitledBy) 
         "layout_preview_sides", kSizes[0], Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN, skin,
         [&](QuillmarApp& app) {
             QQuickWindow* window = app.window();
-            std::vector<Script::Step> steps = {
+            std::vector<AppScript::Step> steps = {
                 {"preview opened", [] { return true; },
                  [] { FlatPanel()->GetButton("btnShowModule")->FireClick(); }},
                 {"preview shown",

@@ -8,10 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "app/quillmar/QuillmarApp.h"
+#include "common/Config.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIRoot.h"
 #include "shell/EditorScene.h"
-#include "common/Config.h"
 
 namespace {
 QGuiApplication& RenderApp() {
@@ -57,6 +58,11 @@ QImage EditorShot(const char* folder, int mark, std::shared_ptr<Texture2D>& skin
         {"--data-dir", (root + "/data").toStdString(), "--cache-dir", (root + "/cache").toStdString(),
          "--scene", Config::SCENE_SKIN_EDIT, "--screenshot", picture, "--frames", "40"});
     EXPECT_TRUE(options.errors.empty());
+    // The tutorial of a first start has been seen, so the editor shows.
+    QDir().mkpath(root + "/data");
+    PlayerPrefs::Open((root + "/data").toStdString());
+    PlayerPrefs::SetInt(Config::IS_FIRST_TIME_OPEN_APP, 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
     skinField = std::move(skin);
     Config::IS_STEVE_SKIN = true;
     Config::SCENES_SWITCH_MARK = mark;
