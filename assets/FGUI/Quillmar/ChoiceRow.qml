@@ -1,8 +1,8 @@
 import QtQuick
 
 // One choice of a dialog as a wide row: its icon, title and what it is for, a chevron at the end.
-// `selected` marks the current one with an amber border and a "Current" badge; items given to the
-// row (a help button, say) sit before the chevron.
+// `selected` marks the current one with an amber border and a "Current" badge, hover a lighter row;
+// items given to the row (a help button, say) sit before the chevron.
 UiButton {
     id: choice
     property string iconName: ""
@@ -15,7 +15,7 @@ UiButton {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusButton
-        color: Theme.panelRaised
+        color: choice.hovered ? Theme.panelHover : Theme.panelRaised
         border.width: 2
         border.color: choice.selected ? Theme.accent : Theme.separator
         Rectangle {

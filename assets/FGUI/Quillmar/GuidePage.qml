@@ -17,7 +17,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.background
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the window reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
 
     Item {
@@ -46,6 +47,7 @@ UiWindow {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             iconName: "close"
+            tip: "Close (Esc)"
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A large entry of the menu: an icon over one word on a raised card; `primary` draws it amber.
+// A large entry of the menu: an icon over one word on a raised card; `primary` draws it amber,
+// hover a lighter card.
 UiButton {
     id: control
     property string iconName: ""
@@ -11,7 +12,8 @@ UiButton {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusPanel
-        color: control.primary ? (control.pressed ? Theme.accentPressed : Theme.accent) : Theme.panel
+        color: control.primary ? (control.pressed ? Theme.accentPressed : Theme.accent)
+             : control.hovered ? Theme.panelHover : Theme.panel
         border.width: control.primary ? 0 : 1
         border.color: Theme.separator
         Rectangle {

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // A reaction of the skin detail as a toggle chip: an icon and its counter text (the text control is
-// named by `counterName`); selected shows it amber.
+// named by `counterName`); selected shows it amber, hover a lighter chip.
 UiButton {
     id: chip
     mode: "check"
@@ -14,7 +14,7 @@ UiButton {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: chip.selected ? Theme.accent : Theme.panelRaised
+        color: chip.selected ? Theme.accent : chip.hovered ? Theme.panelHover : Theme.panelRaised
         border.width: chip.selected ? 0 : 2
         border.color: Theme.separator
     }

@@ -9,7 +9,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.background
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the window reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
     Rectangle {
         id: topBar
@@ -22,6 +23,7 @@ UiWindow {
             id: back
             objectName: "btnClose"
             iconName: "back"
+            tip: "Back (Esc)"
             anchors.left: parent.left
             anchors.leftMargin: Theme.grid
             anchors.verticalCenter: parent.verticalCenter
@@ -39,6 +41,7 @@ UiWindow {
         IconButton {
             objectName: "btnShare"
             iconName: "share"
+            tip: "Share"
             anchors.right: parent.right
             anchors.rightMargin: Theme.grid
             anchors.verticalCenter: parent.verticalCenter

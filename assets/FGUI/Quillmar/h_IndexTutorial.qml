@@ -8,7 +8,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.scrim
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the window reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
     IconButton {
         objectName: "btnClose"
@@ -16,5 +17,6 @@ UiWindow {
         anchors.top: parent.top
         anchors.margins: Theme.grid * 2
         iconName: "close"
+        tip: "Close (Esc)"
     }
 }

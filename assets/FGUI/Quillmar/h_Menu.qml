@@ -10,6 +10,6 @@ CardDialog {
     UiTransition { objectName: "quit"; target: root; effect: "quit"; duration: Theme.quitSeconds }
 
     RoundButton { objectName: "mySkin"; title: "My skins"; iconName: "folder"; width: parent.width }
-    RoundButton { objectName: "feedBack"; title: "Feedback"; iconName: "share"; width: parent.width }
+    RoundButton { objectName: "feedBack"; title: "Feedback"; iconName: "feedback"; width: parent.width }
     RoundButton { objectName: "btnChangeSize"; title: "64 to 128 pixels"; iconName: "switch"; width: parent.width }
 }

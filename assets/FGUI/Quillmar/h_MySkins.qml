@@ -10,6 +10,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.background
         property bool uiBlocksTouch: true
+        // Takes the presses and the hover, so nothing under the window reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
 
     Rectangle {
@@ -32,7 +34,7 @@ UiWindow {
             anchors.leftMargin: Theme.grid
             anchors.rightMargin: Theme.grid
             spacing: Theme.grid
-            IconButton { objectName: "closeMySkin"; iconName: "close" }
+            IconButton { objectName: "closeMySkin"; iconName: "close"; tip: "Close (Esc)" }
             Text {
                 Layout.fillWidth: true
                 text: "My Skins"
@@ -42,7 +44,7 @@ UiWindow {
                 color: Theme.text
                 elide: Text.ElideRight
             }
-            IconButton { objectName: "btnAds"; iconName: "share" }
+            IconButton { objectName: "btnAds"; iconName: "share"; tip: "Share" }
         }
     }
 

@@ -21,7 +21,7 @@ UiButton {
             anchors.fill: parent
             radius: parent.radius
             color: Theme.pressedOverlay
-            visible: card.pressed || hover.hovered
+            visible: card.pressed || hover.containsMouse
         }
     }
     UiLoader {
@@ -69,6 +69,7 @@ UiButton {
         anchors.bottom: parent.bottom
         anchors.margins: Theme.grid
         iconName: "trash"
+        tip: "Delete (Del)"
     }
     UiText {
         id: path

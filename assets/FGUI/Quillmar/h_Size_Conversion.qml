@@ -41,7 +41,7 @@ UiWindow {
             anchors.leftMargin: Theme.grid
             anchors.rightMargin: Theme.grid
             spacing: Theme.grid
-            IconButton { objectName: "btnClose"; iconName: "close" }
+            IconButton { objectName: "btnClose"; iconName: "close"; tip: "Close (Esc)" }
             Text {
                 Layout.fillWidth: true
                 text: "64 to 128 pixels"
@@ -51,7 +51,7 @@ UiWindow {
                 color: Theme.text
                 elide: Text.ElideRight
             }
-            IconButton { objectName: "btnShare"; iconName: "share" }
+            IconButton { objectName: "btnShare"; iconName: "share"; tip: "Share" }
         }
     }
 

@@ -30,6 +30,7 @@ UiWindow {
     IconButton {
         objectName: "btnClose"
         iconName: "back"
+        tip: "Back (Esc)"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.grid
@@ -37,6 +38,7 @@ UiWindow {
     IconButton {
         objectName: "btnShare"
         iconName: "share"
+        tip: "Share"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: Theme.grid
@@ -47,10 +49,10 @@ UiWindow {
         anchors.bottom: stage.bottom
         anchors.bottomMargin: Theme.grid * 2
         spacing: Theme.grid
-        IconButton { objectName: "btnWalk"; iconName: "walk"; mode: "check" }
-        IconButton { objectName: "btnRun"; iconName: "run"; mode: "check" }
-        IconButton { objectName: "btnRotate"; iconName: "rotate"; mode: "check" }
-        IconButton { objectName: "btnShowScene"; iconName: "scene" }
+        IconButton { objectName: "btnWalk"; iconName: "walk"; mode: "check"; tip: "Walk" }
+        IconButton { objectName: "btnRun"; iconName: "run"; mode: "check"; tip: "Run" }
+        IconButton { objectName: "btnRotate"; iconName: "rotate"; mode: "check"; tip: "Turn" }
+        IconButton { objectName: "btnShowScene"; iconName: "scene"; tip: "Scene preview" }
     }
 
     Rectangle {
@@ -61,7 +63,8 @@ UiWindow {
         anchors.bottom: parent.bottom
         color: Theme.panel
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the window reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
 
         ColumnLayout {
             anchors.fill: parent
@@ -77,9 +80,9 @@ UiWindow {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.grid * 2
-                ReactionChip { objectName: "btnLike"; iconName: "heart"; counterName: "tvLike" }
-                ReactionChip { objectName: "btnDislike"; iconName: "dislike"; counterName: "tvDislike" }
-                ReactionChip { objectName: "btnCollect"; iconName: "star"; counterName: "tvCollect" }
+                ReactionChip { objectName: "btnLike"; iconName: "heart"; counterName: "tvLike"; tip: "Like" }
+                ReactionChip { objectName: "btnDislike"; iconName: "dislike"; counterName: "tvDislike"; tip: "Dislike" }
+                ReactionChip { objectName: "btnCollect"; iconName: "star"; counterName: "tvCollect"; tip: "Collect" }
                 Item { Layout.fillWidth: true }
                 Icon { name: "eye"; tint: Theme.textSecondary; Layout.preferredWidth: 40; Layout.preferredHeight: 40 }
                 UiText { objectName: "tvViews"; color: Theme.textSecondary }

@@ -32,6 +32,7 @@ UiWindow {
             id: back
             objectName: "btnClose"
             iconName: "back"
+            tip: "Back"
             anchors.left: parent.left
             anchors.leftMargin: Theme.grid
             anchors.verticalCenter: parent.verticalCenter
@@ -53,9 +54,9 @@ UiWindow {
             anchors.right: parent.right
             anchors.rightMargin: Theme.grid
             anchors.verticalCenter: parent.verticalCenter
-            IconButton { objectName: "btnRefresh"; iconName: "refresh" }
-            IconButton { objectName: "btnSearch"; iconName: "search" }
-            IconButton { objectName: "btnShare"; iconName: "share" }
+            IconButton { objectName: "btnRefresh"; iconName: "refresh"; tip: "Reload (Ctrl+R)" }
+            IconButton { objectName: "btnSearch"; iconName: "search"; tip: "Search" }
+            IconButton { objectName: "btnShare"; iconName: "share"; tip: "Share" }
         }
     }
 
@@ -99,6 +100,7 @@ UiWindow {
         RoundButton {
             id: sizeButton
             objectName: "btnSize"
+            tip: "Skin size"
             iconName: "chevron"
             selected: root.c2 === 1
             Layout.fillWidth: true
@@ -106,6 +108,7 @@ UiWindow {
         RoundButton {
             id: sortButton
             objectName: "btnSort"
+            tip: "Order"
             iconName: "chevron"
             selected: root.c1 === 1
             Layout.fillWidth: true

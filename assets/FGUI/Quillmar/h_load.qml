@@ -25,7 +25,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.scrim
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the window reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
 
     // Twelve dots round a circle, brightest at the top; turning them reads as a spinner.

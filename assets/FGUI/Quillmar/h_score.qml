@@ -25,6 +25,7 @@ CardDialog {
                 objectName: "btnStar" + (index + 1)
                 mode: "check"
                 iconName: "star"
+                tip: (index + 1) + (index === 0 ? " star" : " stars")
             }
         }
     }

@@ -12,7 +12,8 @@ UiWindow {
         anchors.fill: parent
         color: Theme.background
         property bool uiBlocksTouch: true
-        MouseArea { anchors.fill: parent }
+        // Takes the presses and the hover, so nothing under the window reacts.
+        MouseArea { anchors.fill: parent; hoverEnabled: true }
     }
 
     Rectangle {
@@ -27,7 +28,7 @@ UiWindow {
             anchors.leftMargin: Theme.grid
             anchors.rightMargin: Theme.grid
             spacing: Theme.grid
-            IconButton { id: closeButton; objectName: "btnClose"; iconName: "back" }
+            IconButton { id: closeButton; objectName: "btnClose"; iconName: "back"; tip: "Back (Esc)" }
             UiInput {
                 objectName: "inputSearch"
                 Layout.fillWidth: true
@@ -38,8 +39,8 @@ UiWindow {
                     closeButton.performClick()
                 }
             }
-            IconButton { objectName: "btnOK"; iconName: "search" }
-            IconButton { objectName: "btnShare"; iconName: "share" }
+            IconButton { objectName: "btnOK"; iconName: "search"; tip: "Search (Enter)" }
+            IconButton { objectName: "btnShare"; iconName: "share"; tip: "Share" }
         }
     }
 

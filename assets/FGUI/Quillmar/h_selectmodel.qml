@@ -49,7 +49,7 @@ UiWindow {
                 color: Theme.text
                 elide: Text.ElideRight
             }
-            IconButton { objectName: "btnClose"; iconName: "close" }
+            IconButton { objectName: "btnClose"; iconName: "close"; tip: "Close (Esc)" }
         }
     }
     UiText {

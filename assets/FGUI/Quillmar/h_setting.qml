@@ -28,7 +28,7 @@ CardDialog {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.grid
-            IconButton { objectName: "btnReduce"; iconName: "minus" }
+            IconButton { objectName: "btnReduce"; iconName: "minus"; tip: "Narrower range" }
             UiText {
                 objectName: "tvColorRange"
                 width: 72
@@ -37,7 +37,7 @@ CardDialog {
                 font.bold: true
                 text: "20"
             }
-            IconButton { objectName: "btnAdd"; iconName: "plus" }
+            IconButton { objectName: "btnAdd"; iconName: "plus"; tip: "Wider range" }
         }
     }
 }

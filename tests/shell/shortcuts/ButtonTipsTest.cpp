@@ -1,9 +1,12 @@
+#include <QDir>
 #include <QQuickItem>
+#include <QTest>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../editor/EditorSceneFixture.h"
+#include "platform/ui/UIPackage.h"
 #include "platform/ui_qt/UIObjectImpl.h"
 #include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/EditorShortcuts.h"
@@ -92,6 +95,71 @@ TEST_F(ButtonTipsTest, EveryShownButtonHasATooltipAndATouchTargetsSize) {
         });
         EXPECT_GT(buttons, 20);
     }
+}
+
+// A button that shows only an icon says what it does in its tooltip, in every window and panel of
+// the package: the editor's windows and the menu's, the library's and the market's.
+TEST_F(ButtonTipsTest, EveryIconOnlyButtonOfEveryWindowHasATooltip) {
+    // The scene loads the package.
+    ASSERT_NE(Open(kScreens[0]), nullptr);
+    const QDir package(QString(QUILLMAR_SOURCE_DIR) + "/assets/FGUI/" + Config::UI_PACKAGE);
+    const QStringList files = package.entryList({"h_*.qml"}, QDir::Files);
+    ASSERT_GT(files.size(), 30);
+    int iconButtons = 0;
+    for (const QString& file : files) {
+        const std::string name = file.chopped(4).toStdString();
+        SCOPED_TRACE(name);
+        auto window = UIPackage::CreateObject(Config::UI_PACKAGE, name);
+        ASSERT_NE(window, nullptr);
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            const bool iconOnly = item->property("uiKind").toString() == QStringLiteral("button") &&
+                                  !item->property("iconName").toString().isEmpty() &&
+                                  item->property("title").toString().isEmpty();
+            if (iconOnly) {
+                ++iconButtons;
+                EXPECT_FALSE(item->property("tip").toString().isEmpty())
+                    << item->objectName().toStdString() << " ("
+                    << item->property("iconName").toString().toStdString() << ") has no tooltip";
+            }
+            for (QQuickItem* child : item->childItems()) visit(child);
+        };
+        visit(window->impl().item);
+        window->Dispose();
+    }
+    EXPECT_GT(iconButtons, 30);
+}
+
+// A window over the flat editor takes the hover from the buttons under it: none of them lights up
+// or shows its tooltip through the window (the tutorial of a first start, a dialog, a window of the
+// menu); with no window over it, the button under the pointer does.
+TEST_F(ButtonTipsTest, AWindowOverTheEditorTakesTheHoverFromTheButtonsUnderIt) {
+    dismissTutorial = false;
+    ASSERT_NE(LoadScene(), nullptr);
+    UIButton* picker = PanelButton("btnGetColor");
+    ASSERT_NE(picker, nullptr);
+    const float scale = UIRoot::inst().scale();
+    const QPoint over(static_cast<int>((picker->rootX() + picker->width() / 2) * scale),
+                      static_cast<int>((picker->rootY() + picker->height() / 2) * scale));
+    const auto hoveredAfterAMove = [&] {
+        QTest::mouseMove(window.get(), QPoint(2, 2));
+        QTest::mouseMove(window.get(), over);
+        Settle();
+        return picker->impl().item->property("hovered").toBool();
+    };
+    ASSERT_EQ(TopName(), Config::GUIDE_SHOW) << "a first start shows the tutorial";
+    EXPECT_FALSE(hoveredAfterAMove()) << "under the tutorial";
+    UIRoot::inst().RemoveChildren();
+    Frame();
+    for (const char* name : {Config::SETTING, Config::MENU, Config::MY_SKINS, Config::USER_MANUAL,
+                             Config::CHANGE_SIZE, Config::GUIDE_PAGE}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(control()->openWindowByName(name), nullptr);
+        Frame(0.35);
+        EXPECT_FALSE(hoveredAfterAMove());
+        UIRoot::inst().RemoveChildren();
+        Frame();
+    }
+    EXPECT_TRUE(hoveredAfterAMove()) << "with no window over the editor";
 }
 
 }  // namespace
