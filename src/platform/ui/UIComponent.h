@@ -38,8 +38,10 @@ public:
     // A transition is a UiTransition object of that objectName inside this component.
     UITransition* GetTransition(const std::string& name);
 
-    // Size of the UI root at position (0, 0).
+    // Size of the UI root at position (0, 0). The window keeps that size: it is sized to the root
+    // again whenever it comes onto the stage, so a window made before a resize opens whole after it.
     void MakeFullScreen();
+    bool fullScreen() const { return fullScreen_; }
     // A dialog window (its root declares `uiDialog: true`, as every CardDialog does): a card over
     // a dimmed backdrop, under which the screen it opened from stays drawn.
     bool isDialog() const;
@@ -61,6 +63,7 @@ private:
     void ReleaseItem();
 
     bool owns_;
+    bool fullScreen_ = false;
     std::unordered_map<void*, std::unique_ptr<UIObject>> children_;
     std::vector<std::unique_ptr<UIObject>> stale_;
     std::unordered_map<std::string, std::unique_ptr<UIController>> controllers_;

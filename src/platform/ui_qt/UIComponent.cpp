@@ -123,6 +123,7 @@ UITransition* UIComponent::GetTransition(const std::string& name) {
 }
 
 void UIComponent::MakeFullScreen() {
+    fullScreen_ = true;
     SetXY(0, 0);
     SetSize(UIRoot::inst().width(), UIRoot::inst().height());
 }

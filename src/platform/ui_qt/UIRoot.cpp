@@ -163,6 +163,8 @@ void UIRoot::RemovePlaying(UITransition* transition) {
 
 void UIRoot::Attach(UIComponent* window, UILayer layer) {
     if (!stage_ || !window->impl().item) return;
+    // The root may have changed size while the window was off the stage.
+    if (window->fullScreen()) window->MakeFullScreen();
     const int order = layer == UILayer::Windows ? GetChildIndex(window) : 0;
     stage_->AttachItem(window->impl().item, layer, order);
 }

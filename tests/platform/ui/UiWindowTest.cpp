@@ -252,6 +252,24 @@ TEST_F(UiTest, FullScreenWindowsFillTheScreenAtTheDesignScale) {
     }
 }
 
+// A full-screen window taken off the root keeps its wrapper (the app keeps its windows for the next
+// opening); opened again after the window was resized, it fills the new root whole.
+TEST_F(UiTest, AFullScreenWindowOpenedAgainAfterAResizeFillsTheNewSize) {
+    window_->resize(450, 800);
+    Settle();
+    auto window = Show("h_TestPanel");
+    UIRoot::inst().RemoveChild(window.get());
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{900, 800}, {270, 480}, {450, 900}}) {
+        window_->resize(width, height);
+        Settle();
+        UIRoot::inst().AddChild(window);
+        Settle();
+        EXPECT_FLOAT_EQ(window->width(), UIRoot::inst().width()) << width << " x " << height;
+        EXPECT_FLOAT_EQ(window->height(), UIRoot::inst().height()) << width << " x " << height;
+        UIRoot::inst().RemoveChild(window.get());
+    }
+}
+
 TEST_F(UiTest, ToastShowsItsTextForTwoSecondsOneAtATime) {
     UIRoot& root = UIRoot::inst();
     QQuickItem* toast = stage_->toastItem();
