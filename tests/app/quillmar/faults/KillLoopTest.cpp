@@ -6,7 +6,7 @@ namespace {
 
 // The editor's grid of the start screen, in window pixels, and the keys of tools whose buttons
 // save the editing file.
-constexpr int kGridLeft = 95, kGridTop = 292, kGridSize = 260;
+constexpr int kGridLeft = 112, kGridTop = 300, kGridSize = 226;
 const char* const kSavingKeys[] = {"b", "e", "m"};
 
 using KillLoopTest = FaultFixture;
