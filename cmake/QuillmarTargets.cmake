@@ -56,6 +56,8 @@ function(quillmar_test)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_options(${ARG_NAME} PRIVATE ${QUILLMAR_WARNINGS})
+  # tests/support holds what several test programs share.
+  target_include_directories(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_definitions(${ARG_NAME} PRIVATE
     QUILLMAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUILLMAR_TEST_TMP="${CMAKE_CURRENT_BINARY_DIR}/tmp")
   if(NOT ARG_QT)

@@ -67,6 +67,10 @@ const UIContract& SkinMarketControlLogic::Contract() {
     return contract;
 }
 
+SkinMarketControlLogic::SkinMarketControlLogic()
+    : windows_(GcompHashTable, SceneKind::Market, &MarketWindowBehaviours::AttachTo, PackagePath,
+               PackageName) {}
+
 // --- Scene life cycle ---
 
 void SkinMarketControlLogic::Awake() {
@@ -108,8 +112,7 @@ void SkinMarketControlLogic::Start() {
     openDatabase();
     setActive(DetailSteveModule, false);
     setActive(DetailAlexModule, false);
-    if (!loadingWindow_ && !UIPackage::QmlUrl(PackageName, Config::LOADING).empty())
-        loadingWindow_ = createWindowByName(Config::LOADING);
+    windows_.makeLoading();
     if (marketPanel) browser.Bind(*marketPanel, DBService.get());
     if (!Config::GenderList.empty()) {
         browser.initSkinType();
@@ -151,7 +154,7 @@ void SkinMarketControlLogic::getAppInfoState(int state) {
 }
 
 void SkinMarketControlLogic::loadPackage() {
-    if (!UIPackage::HasPackage(PackageName)) UIPackage::AddPackage(PackagePath);
+    windows_.loadPackage();
     UIRoot::inst().SetContentScaleFactor(720, 1280);
 }
 
@@ -196,10 +199,7 @@ void SkinMarketControlLogic::openDatabase() {
 void SkinMarketControlLogic::OnDestroy() {
     stopListening();
     browser.Release();
-    for (auto& [name, window] : GcompHashTable)
-        if (window) window->Dispose();
-    GcompHashTable.clear();
-    loadingWindow_.reset();
+    windows_.disposeAll();
     if (marketPanel) {
         if (UIRoot::inst().layerContent(UILayer::MainPanel) == marketPanel.get())
             UIRoot::inst().SetLayerContent(UILayer::MainPanel, nullptr);
@@ -225,47 +225,31 @@ void SkinMarketControlLogic::Update() {
 // --- Window registry ---
 
 std::shared_ptr<UIComponent> SkinMarketControlLogic::getGComponentByName(const std::string& name) const {
-    const auto found = GcompHashTable.find(name);
-    return found == GcompHashTable.end() ? nullptr : found->second;
+    return windows_.find(name);
 }
 
 void SkinMarketControlLogic::putGComponent(const std::string& name, std::shared_ptr<UIComponent> window) {
-    GcompHashTable.try_emplace(name, std::move(window));
+    windows_.put(name, std::move(window));
 }
 
 void SkinMarketControlLogic::removeGComponent(const std::string& name) {
-    GcompHashTable.erase(name);
+    windows_.remove(name);
 }
 
 void SkinMarketControlLogic::ShowGComponent(const std::shared_ptr<UIComponent>& window) {
-    if (window) UIRoot::inst().AddChild(window);
+    SceneWindowTable::Show(window);
 }
 
 void SkinMarketControlLogic::HideGComponent(const UIComponent* window) {
-    UIRoot::inst().RemoveChild(window);
+    SceneWindowTable::Hide(window);
 }
 
 void SkinMarketControlLogic::HideAll() {
-    UIRoot::inst().RemoveChildren();
+    SceneWindowTable::HideAll();
 }
 
 std::shared_ptr<UIComponent> SkinMarketControlLogic::createWindowByName(const std::string& name) {
-    if (auto window = getGComponentByName(name)) return window;
-    if (!UIPackage::HasPackage(PackageName)) loadPackage();
-    if (UIPackage::QmlUrl(PackageName, name).empty()) {
-        Debug::LogWarning("window not in the UI package yet: " + name);
-        return nullptr;
-    }
-    auto window = UIPackage::CreateObject(PackageName, name);
-    if (!window) return nullptr;
-    window->MakeFullScreen();
-    window->SetName(name);
-    const WindowEntry* entry = Config::FindWindow(name);
-    const std::string_view logic = entry ? entry->logicFor(SceneKind::Market) : std::string_view{};
-    if (!logic.empty() && !MarketWindowBehaviours::AttachTo(logic, *window->gameObject()))
-        Debug::LogWarning("window " + name + " opens without its behaviour " + std::string(logic) + " yet");
-    putGComponent(name, window);
-    return window;
+    return windows_.create(name);
 }
 
 std::shared_ptr<UIComponent> SkinMarketControlLogic::openWindowByName(const std::string& name) {
@@ -275,18 +259,11 @@ std::shared_ptr<UIComponent> SkinMarketControlLogic::openWindowByName(const std:
 }
 
 void SkinMarketControlLogic::showLoading(bool isLoading) {
-    if (!loadingWindow_) return;
-    ShowGComponent(loadingWindow_);
-    auto* logic = loadingWindow_->gameObject()->GetComponent<LoadingLogic>();
-    if (!logic) return;
-    if (isLoading)
-        logic->showLoading();
-    else
-        logic->showUploading();
+    windows_.showLoading(isLoading);
 }
 
 void SkinMarketControlLogic::hideLoading() {
-    if (loadingWindow_) HideGComponent(loadingWindow_.get());
+    windows_.hideLoading();
 }
 
 // --- Detail models ---

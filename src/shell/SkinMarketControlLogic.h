@@ -12,6 +12,7 @@
 #include "platform/runtime/Behaviour.h"
 #include "platform/ui/UIContract.h"
 #include "shell/LoadingLogic.h"
+#include "shell/SceneWindowTable.h"
 
 class DetailModuleLogic;
 class GameObject;
@@ -36,7 +37,7 @@ public:
     // The package window of the market's main panel.
     static constexpr const char* kPanel = "h_SkinStore";
 
-    std::map<std::string, std::shared_ptr<UIComponent>, std::less<>> GcompHashTable;
+    SceneWindowTable::Windows GcompHashTable;
     std::unique_ptr<DataService> DBService;
     InitAppInfoLogic* initAppInfoLogic = nullptr;
 
@@ -89,6 +90,8 @@ public:
     // The search window, emptied, on top.
     void openSearch();
 
+    SkinMarketControlLogic();
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -105,7 +108,7 @@ private:
     void stopListening();
     DetailModuleLogic* currentDetailModule() const;
 
-    std::shared_ptr<UIComponent> loadingWindow_;
+    SceneWindowTable windows_;
     std::shared_ptr<MyInitEvent> listenedEvent_;
     int listenHandle_ = 0;
 };

@@ -44,7 +44,11 @@ std::int64_t systemUnixSeconds() {
 }
 }  // namespace
 
-Splash::Splash() : unixSeconds(&systemUnixSeconds), quit([] { Application::Quit(); }) {}
+Splash::Splash()
+    : unixSeconds(&systemUnixSeconds),
+      quit([] { Application::Quit(); }),
+      windows_(componentHashTable, SceneKind::Menu, &MenuWindowBehaviours::AttachTo, PackagePath,
+               PackageName) {}
 
 const UIContract& Splash::Contract() {
     static const UIContract contract = [] {
@@ -79,9 +83,7 @@ void Splash::Update() {
 
 void Splash::OnDestroy() {
     // The windows' behaviours go with the scene, so their windows go too.
-    for (auto& [name, window] : componentHashTable)
-        if (window) window->Dispose();
-    componentHashTable.clear();
+    windows_.disposeAll();
     if (!SplashActivity) return;
     if (UIRoot::inst().layerContent(UILayer::MainPanel) == SplashActivity.get())
         UIRoot::inst().SetLayerContent(UILayer::MainPanel, nullptr);
@@ -90,7 +92,7 @@ void Splash::OnDestroy() {
 }
 
 void Splash::loadPackage() {
-    if (!UIPackage::HasPackage(PackageName)) UIPackage::AddPackage(PackagePath);
+    windows_.loadPackage();
     UIRoot::inst().SetContentScaleFactor(720, 1280);
 }
 
@@ -168,40 +170,23 @@ void Splash::onBackKey() {
 // --- Window registry ---
 
 std::shared_ptr<UIComponent> Splash::getGComponentByName(const std::string& name) const {
-    auto found = componentHashTable.find(name);
-    return found == componentHashTable.end() ? nullptr : found->second;
+    return windows_.find(name);
 }
 
 void Splash::putGComponent(const std::string& name, std::shared_ptr<UIComponent> window) {
-    componentHashTable.try_emplace(name, std::move(window));
+    windows_.put(name, std::move(window));
 }
 
 void Splash::ShowGComponent(const std::shared_ptr<UIComponent>& window) {
-    UIRoot::inst().AddChild(window);
+    SceneWindowTable::Show(window);
 }
 
 void Splash::HideGComponent(const UIComponent* window) {
-    UIRoot::inst().RemoveChild(window);
+    SceneWindowTable::Hide(window);
 }
 
 std::shared_ptr<UIComponent> Splash::openWindowByName(const std::string& name) {
-    auto window = getGComponentByName(name);
-    if (!window) {
-        if (UIPackage::QmlUrl(PackageName, name).empty()) {
-            Debug::LogWarning("window not in the UI package: " + name);
-            return nullptr;
-        }
-        window = UIPackage::CreateObject(PackageName, name);
-        if (!window) return nullptr;
-        window->MakeFullScreen();
-        window->SetXY(0.0f, 0.0f);
-        const WindowEntry* entry = Config::FindWindow(name);
-        const std::string_view logic = entry ? entry->logicFor(SceneKind::Menu) : std::string_view{};
-        if (!MenuWindowBehaviours::AttachTo(logic, *window->gameObject()))
-            Debug::LogWarning("window " + name + " opens without a behaviour");
-        window->SetName(name);
-        putGComponent(name, window);
-    }
+    auto window = windows_.create(name);
     ShowGComponent(window);
     return window;
 }

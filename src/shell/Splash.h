@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "guides/SplashWindowHost.h"
 #include "platform/runtime/Behaviour.h"
 #include "platform/ui/UIContract.h"
+#include "shell/SceneWindowTable.h"
 
 class Texture2D;
 class UIButton;
@@ -39,7 +39,7 @@ public:
     static constexpr std::int64_t kExitSeconds = 2;
     static constexpr const char* kMarketNotYet = "The skin market is coming soon";
 
-    std::map<std::string, std::shared_ptr<UIComponent>, std::less<>> componentHashTable;
+    SceneWindowTable::Windows componentHashTable;
     std::shared_ptr<UIComponent> SplashActivity;
     // Unix time in whole seconds of the last back-key press that showed the hint; 0 at start.
     std::int64_t firstTime = 0;
@@ -65,9 +65,9 @@ public:
     void putGComponent(const std::string& name, std::shared_ptr<UIComponent> window) override;
     void ShowGComponent(const std::shared_ptr<UIComponent>& window) override;
     void HideGComponent(const UIComponent* window) override;
-    // The registered window, or one made now from the package (full screen at (0, 0), the behaviour
-    // of its row in the window table attached, named, registered); then shown. Null when the
-    // package has no window of that name.
+    // The registered window, or one made now from the package (full screen, named, the behaviour
+    // of its row in the window table attached, registered); then shown. Null when the package has
+    // no window of that name.
     std::shared_ptr<UIComponent> openWindowByName(const std::string& name);
 
     // --- The panel's buttons ---
@@ -88,4 +88,6 @@ private:
     void loadPackage();
     void showPanel();
     void bindButtons();
+
+    SceneWindowTable windows_;
 };

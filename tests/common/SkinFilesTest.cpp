@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -11,6 +9,7 @@
 #include "common/LoggingAndroidSide.h"
 #include "platform/files/FileWriteError.h"
 #include "platform/texture/PngCodec.h"
+#include "support/FileSizeLimit.h"
 
 namespace fs = std::filesystem;
 
@@ -43,26 +42,6 @@ void expectSamePixels(const Texture2D& a, const Texture2D& b) {
     ASSERT_EQ(a.height(), b.height());
     EXPECT_EQ(a.GetPixels32(), b.GetPixels32());
 }
-
-// Makes every later file write beyond a few bytes fail with EFBIG, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 using SkinFiles = ShellCommonFixture;
 

@@ -21,6 +21,7 @@
 #include "engine/SkinSizeConversion.h"
 #include "engine/SkinToolsForScenes.h"
 #include "platform/texture/PngCodec.h"
+#include "support/PngChunks.h"
 
 extern char** environ;
 
@@ -265,18 +266,7 @@ namespace {
 
 // A small PNG whose header claims width x height (checksum fixed), the data that of a 64 x 64 skin.
 std::string claimingSize(std::uint32_t width, std::uint32_t height) {
-    std::vector<std::uint8_t> png = PngCodec::Encode(Texture2D(64, 64)).bytes;
-    auto put = [&png](std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-    };
-    put(16, width);
-    put(20, height);
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 12; i < 29; ++i) {
-        crc ^= png[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    put(29, ~crc);
+    const auto png = PngChunks::WithClaimedSize(PngCodec::Encode(Texture2D(64, 64)).bytes, width, height);
     return std::string(png.begin(), png.end());
 }
 

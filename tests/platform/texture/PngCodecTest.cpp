@@ -1,4 +1,5 @@
 #include "platform/texture/PngCodec.h"
+#include "support/PngChunks.h"
 
 #include <gtest/gtest.h>
 #include <spng.h>
@@ -86,30 +87,8 @@ Bytes readRawRgba(const Bytes& png) {
     return out;
 }
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void putBigEndian(Bytes& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-}
-
-// IHDR starts at byte 8: length (4), type (4), 13 bytes of data, CRC (4).
-constexpr std::size_t kIhdrData = 16;
-constexpr std::size_t kIhdrCrc = kIhdrData + 13;
-
-// A valid header claiming the given size, CRC fixed up, followed by the rest of a real small PNG.
 Bytes withClaimedSize(Bytes png, std::uint32_t width, std::uint32_t height) {
-    putBigEndian(png, kIhdrData, width);
-    putBigEndian(png, kIhdrData + 4, height);
-    putBigEndian(png, kIhdrCrc, crc32(png.data() + 12, 17));
-    return png;
+    return PngChunks::WithClaimedSize(std::move(png), width, height);
 }
 
 // 16-bit samples in the host order that libspng's encoder expects, given as (high, low) byte pairs.
@@ -289,11 +268,11 @@ struct BadCase {
 TEST(PngCodecTest, BrokenInputGivesAnErrorAndNoTexture) {
     const Bytes good = smallRgbaPng();
     Bytes badHeaderCrc = good;
-    badHeaderCrc[kIhdrCrc] ^= 0xFF;
+    badHeaderCrc[PngChunks::kIhdrCrc] ^= 0xFF;
     Bytes badDataCrc = good;
     badDataCrc[good.size() - 12 - 2] ^= 0xFF;  // the CRC of the chunk before IEND (IDAT)
     Bytes badData = good;
-    badData[kIhdrCrc + 4 + 8 + 3] ^= 0x5A;  // inside the compressed image data, CRC left stale
+    badData[PngChunks::kIhdrCrc + 4 + 8 + 3] ^= 0x5A;  // inside the compressed image data, CRC left stale
     const std::string text = "definitely not an image";
 
     const std::vector<BadCase> cases = {

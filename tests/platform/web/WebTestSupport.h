@@ -18,6 +18,7 @@
 #include "platform/texture/PngCodec.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/web/WebClient.h"
+#include "support/PngChunks.h"
 
 namespace webtest {
 
@@ -88,12 +89,7 @@ inline std::string PaddedPng(std::size_t size) {
     if (size < png.size() + 12) throw std::runtime_error("no room for the padding chunk");
     const std::size_t length = size - png.size() - 12;
     std::string chunk = "prVt" + std::string(length, 'p');
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : chunk) {
-        crc ^= static_cast<std::uint8_t>(c);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    crc = ~crc;
+    const std::uint32_t crc = PngChunks::Crc32(chunk);
     auto bigEndian = [](std::uint32_t v) {
         return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
                            static_cast<char>(v)};

@@ -1,4 +1,5 @@
 #include "MarketTestPngs.h"
+#include "support/PngChunks.h"
 
 #include <random>
 
@@ -11,15 +12,6 @@ namespace {
 std::string bytesOf(const Texture2D& texture) {
     const PngEncodeResult png = PngCodec::Encode(texture);
     return std::string(png.bytes.begin(), png.bytes.end());
-}
-
-std::uint32_t crc32(const std::string& data) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : data) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 std::string bigEndian(std::uint32_t value) {
@@ -61,7 +53,7 @@ std::string MarketTestPngs::WithTextChunk(const std::string& text) {
     const std::string skin = Skin(64);
     const std::string body = "tEXt" + std::string("Comment") + '\0' + text;
     const std::string chunk =
-        bigEndian(static_cast<std::uint32_t>(body.size() - 4)) + body + bigEndian(crc32(body));
+        bigEndian(static_cast<std::uint32_t>(body.size() - 4)) + body + bigEndian(PngChunks::Crc32(body));
     // After the signature (8 bytes) and the IHDR chunk (4 + 4 + 13 + 4 bytes).
     return skin.substr(0, 33) + chunk + skin.substr(33);
 }

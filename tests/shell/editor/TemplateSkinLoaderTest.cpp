@@ -6,6 +6,7 @@
 #include "platform/runtime/Debug.h"
 #include "platform/texture/PngCodec.h"
 #include "shell/TemplateSkinLoader.h"
+#include "support/PngChunks.h"
 #include "templates/SkinTemplatePainter.h"
 
 #include "../../support/AllocationWatch.h"
@@ -109,19 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SkinFileTest,
 
 // A small PNG whose header claims width x height (checksum fixed), its data that of an 8 x 8 image.
 std::vector<std::uint8_t> claimingSize(std::uint32_t width, std::uint32_t height) {
-    std::vector<std::uint8_t> png = PngCodec::Encode(Texture2D(8, 8)).bytes;
-    auto put = [&png](std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
-    };
-    put(16, width);
-    put(20, height);
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 12; i < 29; ++i) {
-        crc ^= png[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    put(29, ~crc);
-    return png;
+    return PngChunks::WithClaimedSize(PngCodec::Encode(Texture2D(8, 8)).bytes, width, height);
 }
 
 // The editing file and a template file are skin loads: a file that claims 8192 x 8192 is refused
