@@ -152,6 +152,15 @@ bool IsSkinBlue(QRgb pixel) {
            std::abs(qBlue(pixel) - kSkinBlue.b) < 40;
 }
 
+// A 64-pixel skin all of the blue above.
+std::shared_ptr<Texture2D> BlueSkin() {
+    auto skin = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, kSkinBlue);
+    skin->Apply();
+    return skin;
+}
+
 // The runs of skin-blue pixels along a line of the image, as [first, last] pairs.
 std::vector<std::pair<int, int>> BlueRuns(const QImage& image, bool column, int at) {
     std::vector<std::pair<int, int>> runs;
@@ -214,10 +223,7 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndTheFirstPressOnTheGri
     QDir(root).removeRecursively();
     const AppOptions options = EditorRunOptions(root);
     ASSERT_TRUE(options.errors.empty());
-    auto skin = std::make_shared<Texture2D>(64, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, kSkinBlue);
-    skin->Apply();
+    auto skin = BlueSkin();
     Config::CURRENT_PLANE_SKIN = skin;
     Config::IS_STEVE_SKIN = true;
     Config::SCENES_SWITCH_MARK = Config::OPEN_PLANE_EDIT;
@@ -293,11 +299,7 @@ TEST(QuillmarAppInProcessTest, TheFirstPressAfterTheSceneStartsPaintsOnEveryScre
         QDir(root).removeRecursively();
         const AppOptions options = EditorRunOptions(root);
         ASSERT_TRUE(options.errors.empty());
-        auto skin = std::make_shared<Texture2D>(64, 64);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) skin->SetPixel32(x, y, kSkinBlue);
-        skin->Apply();
-        *c.skinField = skin;
+        *c.skinField = BlueSkin();
         Config::IS_STEVE_SKIN = true;
         Config::SCENES_SWITCH_MARK = c.mark;
         Config::CURRENT_SHOW_PLANE_PART = 2;  // the body: big in the middle of every screen

@@ -243,6 +243,25 @@ UIComponent* TopWindow() {
     return UIRoot::inst().topWindow();
 }
 
+// What a run came to: the step it got stuck at (none) and each problem its checks found.
+void Report(const std::string& failed, const std::vector<std::string>& problems) {
+    EXPECT_EQ(failed, "");
+    for (const std::string& p : problems) ADD_FAILURE() << p;
+}
+
+// The flat editor's large preview opened, up to the moment its model shows.
+std::vector<AppScript::Step> OpenLargePreview() {
+    return {
+        {"preview opened", [] { return true; }, [] { FlatPanel()->GetButton("btnShowModule")->FireClick(); }},
+        {"preview shown",
+         [] {
+             GameObject* model = Control()->flatScreen->planeModules.PlaneModule;
+             return model && model->activeInHierarchy();
+         },
+         [] {}},
+    };
+}
+
 // --- The flat editor ---
 
 // No control covers any cell of the grid (with any size bar open), the cells lie inside the free
@@ -322,8 +341,7 @@ TEST(EditorLayoutRenderTest, NothingCoversTheFlatGridAndItsPreviewStaysInTheFree
                 return steps;
             });
         Config::CURRENT_SHOW_PLANE_PART = 1;
-        EXPECT_EQ(failed, "");
-        for (const std::string& p : problems) ADD_FAILURE() << p;
+        Report(failed, problems);
     }
 }
 
@@ -432,8 +450,7 @@ TEST(EditorLayoutRenderTest, TheOverlaysGridLinesLieOnTheBaseGridsLines) {
                 };
             });
         Config::CURRENT_SHOW_PLANE_PART = 1;
-        EXPECT_EQ(failed, "");
-        for (const std::string& p : problems) ADD_FAILURE() << p;
+        Report(failed, problems);
     }
 }
 
@@ -506,8 +523,7 @@ TEST(EditorLayoutRenderTest, EveryIconKeepsItsStrokesAtEveryWindowSize) {
                          }
                      }}};
             });
-        EXPECT_EQ(failed, "");
-        for (const std::string& p : problems) ADD_FAILURE() << p;
+        Report(failed, problems);
     }
 }
 
@@ -542,8 +558,7 @@ TEST(EditorLayoutRenderTest, NothingCoversTheModelAtRestInTheThreeDEditor) {
                         problems.push_back(std::string(tool) + ": the model leaves the middle");
                 });
             });
-        EXPECT_EQ(failed, "");
-        for (const std::string& p : problems) ADD_FAILURE() << p;
+        Report(failed, problems);
     }
 }
 
@@ -599,16 +614,7 @@ TEST(EditorLayoutRenderTest, ThePreviewDrawsTheBaseOpaqueAndOneOverlayWinsWhereT
             RunApp("layout_preview", size, Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN, skin,
                    [&](QuillmarApp& app) {
                        QQuickWindow* window = app.window();
-                       std::vector<AppScript::Step> steps = {
-                           {"preview opened", [] { return true; },
-                            [] { FlatPanel()->GetButton("btnShowModule")->FireClick(); }},
-                           {"preview shown",
-                            [] {
-                                GameObject* model = Control()->flatScreen->planeModules.PlaneModule;
-                                return model && model->activeInHierarchy();
-                            },
-                            [] {}},
-                       };
+                       std::vector<AppScript::Step> steps = OpenLargePreview();
                        for (float yaw : {180.0f, 165.0f, 195.0f, 150.0f, 210.0f}) {
                            for (int frame = 0; frame < 2; ++frame) {
                                steps.push_back(
@@ -637,8 +643,7 @@ TEST(EditorLayoutRenderTest, ThePreviewDrawsTheBaseOpaqueAndOneOverlayWinsWhereT
                        }
                        return steps;
                    });
-        EXPECT_EQ(failed, "");
-        for (const std::string& p : problems) ADD_FAILURE() << p;
+        Report(failed, problems);
     }
 }
 
@@ -666,16 +671,7 @@ TEST(EditorLayoutRenderTest, ThePreviewsSideButtonsShowTheFacesTheyAreTitledBy) 
         "layout_preview_sides", kSizes[0], Config::OPEN_PLANE_EDIT, &Config::CURRENT_PLANE_SKIN, skin,
         [&](QuillmarApp& app) {
             QQuickWindow* window = app.window();
-            std::vector<AppScript::Step> steps = {
-                {"preview opened", [] { return true; },
-                 [] { FlatPanel()->GetButton("btnShowModule")->FireClick(); }},
-                {"preview shown",
-                 [] {
-                     GameObject* model = Control()->flatScreen->planeModules.PlaneModule;
-                     return model && model->activeInHierarchy();
-                 },
-                 [] {}},
-            };
+            std::vector<AppScript::Step> steps = OpenLargePreview();
             for (const Side& side : sides) {
                 steps.push_back({side.title, [] { return true; },
                                  [&frames, &problems, side] {
@@ -710,8 +706,7 @@ TEST(EditorLayoutRenderTest, ThePreviewsSideButtonsShowTheFacesTheyAreTitledBy) 
             }
             return steps;
         });
-    EXPECT_EQ(failed, "");
-    for (const std::string& p : problems) ADD_FAILURE() << p;
+    Report(failed, problems);
 }
 
 }  // namespace
