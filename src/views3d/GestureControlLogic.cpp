@@ -103,7 +103,7 @@ void GestureControlLogic::updateCurrentShow() {
 void GestureControlLogic::oneFinger(const Touch& touch) {
     switch (touch.phase) {
         case TouchPhase::Began:
-            tapTimeExact = Time::realtimeSinceStartupAsDouble();
+            tapTimeExact = touch.eventTime;
             tapTime = static_cast<float>(tapTimeExact);
             break;
         case TouchPhase::Stationary:
@@ -129,15 +129,15 @@ void GestureControlLogic::oneFinger(const Touch& touch) {
             break;
         }
         case TouchPhase::Ended:
-            endTouch();
+            endTouch(touch.eventTime);
             break;
         case TouchPhase::Canceled:
             break;
     }
 }
 
-void GestureControlLogic::endTouch() {
-    if (Time::realtimeSinceStartupAsDouble() - tapTimeExact < kTapSeconds && !IsRotate) DrawSkin(true, false);
+void GestureControlLogic::endTouch(double liftTime) {
+    if (liftTime - tapTimeExact < kTapSeconds && !IsRotate) DrawSkin(true, false);
     if (isLongPressed) {
         isLongPressed = false;
         closeStroke();

@@ -21,7 +21,8 @@ public:
     static constexpr int IS_SHOW_MODULE_PART = 30003;
     static constexpr int IS_SHOW_MODULE_PREVIEW = 30004;
 
-    // Seconds of real time under which a lifted finger is a tap.
+    // A finger lifted less than this many seconds after it touched down (by the times the two
+    // events arrived, not the frames that reported them) is a tap.
     static constexpr double kTapSeconds = 0.15;
     // One frame's movement (scaled by 0.1) from which a waiting touch turns into a rotation.
     static constexpr float kRotateThreshold = 0.65f;
@@ -76,7 +77,8 @@ private:
     void oneFinger(const Touch& touch);
     void twoFingers(const Touch& first, const Touch& second);
     void longPressStep(bool vibrate);
-    void endTouch();
+    // The lift at `liftTime` (its event's time): a tap when it came soon enough after the touch-down.
+    void endTouch(double liftTime);
     void closeStroke();
     void rotate(Vector2 delta);
     void rotateModel(GameObject* root, Vector3& rotateVector, float yawStep, float pitchStep);

@@ -79,6 +79,28 @@ TEST_F(GestureControlTest, TheFirstTapAfterTheSceneStartsPaints) {
     EXPECT_EQ(ChangedTexels(*skin).size(), 1u);
 }
 
+// A tap is judged by when its touch-down and lift arrived, not by the frames that report them: a
+// quick click stays a tap while each frame takes 0.4 s (a slow machine), and a press held 0.3 s is
+// no tap even when its frames are quick.
+TEST_F(GestureControlTest, ATapIsJudgedByWhenItsEventsArrivedNotByTheFrames) {
+    const Vector2 head = HeadFrontOnScreen();
+    double t = Time::timeAsDouble();
+    InputFeed::BeginTouch(0, head, t + 0.01);
+    Frame(0.4);
+    InputFeed::EndTouch(0, head, t + 0.06);
+    Frame(0.4);
+    EXPECT_EQ(ChangedTexels(*skin).size(), 1u) << "a quick click in slow frames painted nothing";
+
+    skin = BindSkin();
+    Frames(40);
+    t = Time::timeAsDouble();
+    InputFeed::BeginTouch(0, head, t + 0.001);
+    Frame();
+    InputFeed::EndTouch(0, head, t + 0.301);
+    Frame();
+    EXPECT_TRUE(ChangedTexels(*skin).empty()) << "a press held 0.3 s was taken for a tap";
+}
+
 TEST_F(GestureControlTest, PitchStaysWithinAQuarterTurnBothWays) {
     float lowest = 0.0f;
     float highest = 0.0f;

@@ -17,7 +17,12 @@ enum class EventKind { Begin, Move, End, Cancel };
 struct Event {
     EventKind kind = EventKind::Move;
     Vector2 position{0.0f};
+    double time = -1.0;  // when it arrived; negative when unknown
 };
+
+double timeOr(const Event& event, double frameTime) {
+    return event.time < 0.0 ? frameTime : event.time;
+}
 
 // Events of one finger id since the last frame. `order` is when its first event arrived, so
 // fingers that touch down between the same two frames begin in arrival order.
@@ -62,16 +67,17 @@ InputFeed::KeyHandler& keyHandler() {
     return handler;
 }
 
-void push(int fingerId, EventKind kind, Vector2 position) {
+void push(int fingerId, EventKind kind, Vector2 position, double time = -1.0) {
     FeedState& s = state();
     Queue& queue = s.queues[fingerId];
     if (queue.events.empty()) queue.order = s.nextOrder++;
     // Moves in a row only matter by their last position.
     if (kind == EventKind::Move && !queue.events.empty() && queue.events.back().kind == EventKind::Move) {
         queue.events.back().position = position;
+        queue.events.back().time = time;
         return;
     }
-    queue.events.push_back({kind, position});
+    queue.events.push_back({kind, position, time});
 }
 
 Active* findActive(int fingerId) {
@@ -103,17 +109,20 @@ void stepActive(Active& a, double time) {
     Vector2 position = previous;
     TouchPhase phase = TouchPhase::Moved;
     bool ended = false;
+    double eventTime = time;
     auto it = s.queues.find(a.touch.fingerId);
     if (it != s.queues.end()) {
         auto& events = it->second.events;
         while (!events.empty() && events.front().kind == EventKind::Move) {
             position = events.front().position;
+            eventTime = timeOr(events.front(), time);
             events.pop_front();
         }
         if (!events.empty()) {
             const Event next = events.front();
             if (next.kind == EventKind::End) {
                 position = next.position;
+                eventTime = timeOr(next, time);
                 phase = TouchPhase::Ended;
                 events.pop_front();
             } else if (next.kind == EventKind::Cancel) {
@@ -133,6 +142,7 @@ void stepActive(Active& a, double time) {
     a.touch.deltaPosition = position - previous;
     a.touch.position = position;
     a.touch.phase = phase;
+    a.touch.eventTime = eventTime;
     a.touch.deltaTime = static_cast<float>(time - a.lastChange);
     if (moved || phase == TouchPhase::Ended) a.lastChange = time;
 }
@@ -159,6 +169,7 @@ void beginNewTouches(double time) {
     for (const auto& [order, fingerId] : starting) {
         auto it = s.queues.find(fingerId);
         const Vector2 position = it->second.events.front().position;
+        const double eventTime = timeOr(it->second.events.front(), time);
         it->second.events.pop_front();
         if (it->second.events.empty()) {
             s.queues.erase(it);
@@ -169,6 +180,7 @@ void beginNewTouches(double time) {
         a.touch.fingerId = fingerId;
         a.touch.position = position;
         a.touch.phase = TouchPhase::Began;
+        a.touch.eventTime = eventTime;
         a.touch.tapCount = tapCountFor(position, time);
         a.lastChange = time;
         s.active.push_back(a);
@@ -178,16 +190,16 @@ void beginNewTouches(double time) {
 
 }  // namespace
 
-void InputFeed::BeginTouch(int fingerId, Vector2 position) {
-    push(fingerId, EventKind::Begin, position);
+void InputFeed::BeginTouch(int fingerId, Vector2 position, double eventTime) {
+    push(fingerId, EventKind::Begin, position, eventTime);
 }
 
-void InputFeed::MoveTouch(int fingerId, Vector2 position) {
-    push(fingerId, EventKind::Move, position);
+void InputFeed::MoveTouch(int fingerId, Vector2 position, double eventTime) {
+    push(fingerId, EventKind::Move, position, eventTime);
 }
 
-void InputFeed::EndTouch(int fingerId, Vector2 position) {
-    push(fingerId, EventKind::End, position);
+void InputFeed::EndTouch(int fingerId, Vector2 position, double eventTime) {
+    push(fingerId, EventKind::End, position, eventTime);
 }
 
 void InputFeed::CancelTouch(int fingerId) {

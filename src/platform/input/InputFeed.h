@@ -24,9 +24,11 @@ public:
     static constexpr double kMultiTapSeconds = 0.5;
     static constexpr float kMultiTapPixels = 40.0f;
 
-    static void BeginTouch(int fingerId, Vector2 position);
-    static void MoveTouch(int fingerId, Vector2 position);
-    static void EndTouch(int fingerId, Vector2 position);
+    // `eventTime` is when the event arrived, in the frame clock's seconds (Touch::eventTime); a
+    // negative one stands for the time of the frame that reports it.
+    static void BeginTouch(int fingerId, Vector2 position, double eventTime = -1.0);
+    static void MoveTouch(int fingerId, Vector2 position, double eventTime = -1.0);
+    static void EndTouch(int fingerId, Vector2 position, double eventTime = -1.0);
     static void CancelTouch(int fingerId);
     // Cancels every finger that is down or about to be (the window lost focus).
     static void CancelAll();

@@ -15,4 +15,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Canceled;
     // 1 for a single tap, 2 when this touch began quickly after the previous one ended nearby, ...
     int tapCount = 1;
+    // When the event this frame reports arrived (the touch-down for Began, the lift for Ended), in
+    // the frame clock's seconds; the frame's time where the feed had no arrival time. A quick tap
+    // stays quick in a slow frame: the lift and the touch-down are this far apart, however long
+    // the frames between them took.
+    double eventTime = 0.0;
 };

@@ -7,7 +7,7 @@ constexpr float kMinPinchDistance = 8.0f;
 }
 
 void PointerTouchMapper::Queue(TouchAction action, int finger, Vector2 position) {
-    queued_[finger].push_back(TouchOp{action, finger, position});
+    queued_[finger].push_back(TouchOp{action, finger, position, clock_ ? clock_() : -1.0});
     lastPosition_[finger] = position;
 }
 

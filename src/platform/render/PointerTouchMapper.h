@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct TouchOp {
     TouchAction action = TouchAction::Begin;
     int fingerId = 0;
     Vector2 position{0.0f};
+    // When the pointer event behind it arrived, on the mapper's clock; negative without a clock.
+    double time = -1.0;
     friend bool operator==(const TouchOp&, const TouchOp&) = default;
 };
 
@@ -34,6 +37,9 @@ public:
 
     explicit PointerTouchMapper(float devicePixelRatio = 1.0f) : scale_(devicePixelRatio) {}
     void SetDevicePixelRatio(float ratio) { scale_ = ratio; }
+    // Stamps every step with the time its event arrived (the frame clock's seconds), so a quick
+    // click stays a tap however slowly the frames that report it are drawn.
+    void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
     void LeftPress(Vector2 position);
     void RightPress(Vector2 position);
@@ -69,6 +75,7 @@ private:
     float spread() const { return kGestureSpread * scale_; }
 
     float scale_;
+    std::function<double()> clock_;
     std::map<int, std::deque<TouchOp>> queued_;
     std::map<int, Vector2> lastPosition_;
     std::map<int, int> pointFingers_;  // platform point id -> finger id

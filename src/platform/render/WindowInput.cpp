@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "platform/input/InputFeed.h"
+#include "platform/runtime/Time.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ constexpr KeyPair kKeyPairs[] = {
 
 WindowInput::WindowInput(QQuickWindow* window)
     : QObject(window), window_(window), mapper_(static_cast<float>(window->devicePixelRatio())) {
+    mapper_.SetClock([] { return Time::realtimeSinceStartupAsDouble(); });
     window->installEventFilter(this);
 }
 
@@ -159,13 +161,13 @@ void WindowInput::FeedFrame(double frameTime) {
     for (const TouchOp& op : mapper_.TakeFrame()) {
         switch (op.action) {
             case TouchAction::Begin:
-                InputFeed::BeginTouch(op.fingerId, op.position);
+                InputFeed::BeginTouch(op.fingerId, op.position, op.time);
                 break;
             case TouchAction::Move:
-                InputFeed::MoveTouch(op.fingerId, op.position);
+                InputFeed::MoveTouch(op.fingerId, op.position, op.time);
                 break;
             case TouchAction::End:
-                InputFeed::EndTouch(op.fingerId, op.position);
+                InputFeed::EndTouch(op.fingerId, op.position, op.time);
                 break;
             case TouchAction::Cancel:
                 InputFeed::CancelTouch(op.fingerId);

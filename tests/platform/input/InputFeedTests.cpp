@@ -162,6 +162,33 @@ TEST_F(InputFeedTest, DeltaTimeCountsFromTheLastChange) {
     EXPECT_NEAR(Input::GetTouch(0).deltaTime, 0.1f, 1e-6);
 }
 
+// Each phase reports when its event arrived, however late the frame that reports it (merged moves
+// the last one's time); without an arrival time, and while the finger is still, the frame's time.
+TEST_F(InputFeedTest, EachPhaseReportsWhenItsEventArrived) {
+    InputFeed::BeginTouch(0, kA, 0.50);
+    InputFeed::BeginFrame(0.80);
+    EXPECT_DOUBLE_EQ(Input::GetTouch(0).eventTime, 0.50);
+    InputFeed::MoveTouch(0, kB, 0.90);
+    InputFeed::MoveTouch(0, kC, 0.95);
+    InputFeed::BeginFrame(1.30);
+    EXPECT_DOUBLE_EQ(Input::GetTouch(0).eventTime, 0.95);
+    InputFeed::BeginFrame(1.40);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_DOUBLE_EQ(Input::GetTouch(0).eventTime, 1.40);
+    InputFeed::EndTouch(0, kC, 1.45);
+    InputFeed::BeginFrame(1.80);
+    ASSERT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_DOUBLE_EQ(Input::GetTouch(0).eventTime, 1.45);
+
+    InputFeed::BeginTouch(1, kA);
+    InputFeed::BeginFrame(2.50);
+    ASSERT_EQ(Input::GetTouch(0).fingerId, 1);
+    EXPECT_DOUBLE_EQ(Input::GetTouch(0).eventTime, 2.50);
+    InputFeed::EndTouch(1, kA);
+    InputFeed::BeginFrame(2.75);
+    EXPECT_DOUBLE_EQ(Input::GetTouch(0).eventTime, 2.75);
+}
+
 struct TapCase {
     std::string name;
     double secondStart;

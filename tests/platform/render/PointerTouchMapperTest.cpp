@@ -34,6 +34,22 @@ TEST(PointerTouchMapperTest, AClickIsFingerZeroDownInOneFrameAndUpInTheNext) {
     EXPECT_FALSE(mapper.busy());
 }
 
+// With a clock, every step carries when its pointer event arrived, also when the step is handed
+// out frames later: a click pressed and released within 0.05 s says so in its two frames.
+TEST(PointerTouchMapperTest, StepsCarryTheTimeTheirEventArrived) {
+    PointerTouchMapper mapper;
+    double now = 1.0;
+    mapper.SetClock([&now] { return now; });
+    mapper.LeftPress({10, 20});
+    now = 1.05;
+    mapper.LeftRelease({10, 20});
+    now = 9.0;
+    const Frames frames = Drain(mapper);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_DOUBLE_EQ(frames[0].at(0).time, 1.0);
+    EXPECT_DOUBLE_EQ(frames[1].at(0).time, 1.05);
+}
+
 TEST(PointerTouchMapperTest, MovesBetweenTwoFramesMergeIntoTheLatestPosition) {
     PointerTouchMapper mapper;
     mapper.LeftPress({0, 0});
