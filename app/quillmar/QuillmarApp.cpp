@@ -100,6 +100,9 @@ QuillmarApp::QuillmarApp(const AppOptions& options) : options_(options) {
     options.settings.Apply();
     Permission::SetDeniedFromText(options.deniedPermissions);
     Runtime::Reset(std::make_shared<RealClock>());
+    // The new window starts with no finger down and nothing queued: a touch an earlier window of
+    // this process left unfinished must not turn the first press into a cancel.
+    InputFeed::Reset();
     // Errors reach their log files (and the work is saved) in every scene, so the handler is kept
     // across scene loads; made after the reset, which would destroy it.
     GameObject* handler = GameObject::Create("ExceptionHandler");

@@ -79,13 +79,23 @@ ExceptionHandler* KeptExceptionHandler() {
     return object ? object->GetComponent<ExceptionHandler>() : nullptr;
 }
 
+// Each run of the app in this process needs a display and starts as a fresh start would: a click
+// that comes within 300 ms of the previous test's last click must not be taken for a double click.
+class QuillmarAppInProcessTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!QtRenderTestEnvironment::HaveDisplay())
+            GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        QtRenderTestEnvironment::App("quillmar_app_tests");
+        CommonUtils::ResetFastClick();
+    }
+};
+
 // The app in this process starts the editor scene: its start screen opens with the template skin
 // in the middle of the window (not the scene's background there), the error handler
 // made at start-up is still registered after the scene load, and closing the window ends the run
 // cleanly with the preferences written.
-TEST(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) {
-    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    QtRenderTestEnvironment::App("quillmar_app_tests");
+TEST_F(QuillmarAppInProcessTest, TheEditorSceneShowsTheSkinAndClosingEndsCleanly) {
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRunOptions(root);
@@ -216,9 +226,7 @@ std::optional<QPointF> BlueCellCentre(QQuickWindow* window) {
 // tool (the press stays with the UI); the very first press on the flat grid after the scene
 // started, held, paints the cell under it with the current colour, which shows in the window; and
 // closing the window ends the run cleanly.
-TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndTheFirstPressOnTheGridPaintsTheCell) {
-    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    QtRenderTestEnvironment::App("quillmar_app_tests");
+TEST_F(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndTheFirstPressOnTheGridPaintsTheCell) {
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_click";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRunOptions(root);
@@ -280,9 +288,7 @@ TEST(QuillmarAppInProcessTest, ClicksReachTheToolButtonsAndTheFirstPressOnTheGri
 // The first press after the editor scene started paints, on the flat grid and on the 3D screens
 // alike: held in the middle of the window it turns the skin's blue there red. (A press only turned
 // the view while the recogniser took every first touch for a rotation.)
-TEST(QuillmarAppInProcessTest, TheFirstPressAfterTheSceneStartsPaintsOnEveryScreen) {
-    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    QtRenderTestEnvironment::App("quillmar_app_tests");
+TEST_F(QuillmarAppInProcessTest, TheFirstPressAfterTheSceneStartsPaintsOnEveryScreen) {
     struct Case {
         const char* label;
         int mark;
@@ -345,9 +351,7 @@ TEST(QuillmarAppInProcessTest, TheFirstPressAfterTheSceneStartsPaintsOnEveryScre
 // The 3D editor's scene-preview button opens the preview window with the written picture; while it
 // is open the main window still shows the 3D editor (never the flat editor) and takes no input;
 // closing it, the 3D editor is there on the same skin.
-TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) {
-    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    QtRenderTestEnvironment::App("quillmar_app_tests");
+TEST_F(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) {
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_preview";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRunOptions(root, {"--switch-mark", "100002"});
@@ -397,9 +401,7 @@ TEST(QuillmarAppInProcessTest, ClosingTheScenePreviewBringsBackTheThreeDEditor) 
 // Without --scene the app starts on the pre-loading panel; a click skips its wait to the menu,
 // whose editor button opens the editor scene with the tutorial of a first start on top. Closing
 // the window ends the run with the tutorial marked as seen in the saved preferences.
-TEST(QuillmarAppInProcessTest, TheAppStartsOnThePreLoadingPanelThenTheMenuLeadsToTheEditor) {
-    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    QtRenderTestEnvironment::App("quillmar_app_tests");
+TEST_F(QuillmarAppInProcessTest, TheAppStartsOnThePreLoadingPanelThenTheMenuLeadsToTheEditor) {
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_start";
     QDir(root).removeRecursively();
     const AppOptions options = AppOptions::Parse(
@@ -441,9 +443,7 @@ TEST(QuillmarAppInProcessTest, TheAppStartsOnThePreLoadingPanelThenTheMenuLeadsT
 
 // The window's close button ends the run at once, and the skin being edited is written to the
 // editing file first, with the pixels painted since the last save.
-TEST(QuillmarAppInProcessTest, ClosingTheWindowSavesTheSkinBeingEdited) {
-    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    QtRenderTestEnvironment::App("quillmar_app_tests");
+TEST_F(QuillmarAppInProcessTest, ClosingTheWindowSavesTheSkinBeingEdited) {
     const QString root = QString(QUILLMAR_TEST_TMP) + "/inprocess_close";
     QDir(root).removeRecursively();
     const AppOptions options = EditorRunOptions(root);
@@ -483,9 +483,7 @@ TEST(QuillmarAppInProcessTest, ClosingTheWindowSavesTheSkinBeingEdited) {
 
 // Start-up hands the installation's certificate file to the web layer (only when one is named) and
 // the scene preview's composer to the shared utilities.
-TEST(QuillmarAppInProcessTest, StartUpHandsOverTheCertificateFileAndTheSceneComposer) {
-    if (!QtRenderTestEnvironment::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    QtRenderTestEnvironment::App("quillmar_app_tests");
+TEST_F(QuillmarAppInProcessTest, StartUpHandsOverTheCertificateFileAndTheSceneComposer) {
     const std::string root = std::string(QUILLMAR_TEST_TMP) + "/startup";
     // A named certificate file must exist and hold a certificate, or it is refused at start.
     std::filesystem::create_directories(root);
@@ -516,7 +514,7 @@ TEST(QuillmarAppInProcessTest, StartUpHandsOverTheCertificateFileAndTheSceneComp
     WebClient::SetExtraCaFile("");
 }
 
-TEST(QuillmarAppInProcessTest, OnlyWebAddressesAreOpened) {
+TEST(QuillmarAppLinksTest, OnlyWebAddressesAreOpened) {
     struct Case {
         const char* address;
         bool opened;
