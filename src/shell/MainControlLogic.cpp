@@ -18,7 +18,6 @@
 #include "platform/runtime/SceneManager.h"
 #include "platform/ui/UIComponent.h"
 #include "platform/ui/UIConfig.h"
-#include "platform/ui/UIPackage.h"
 #include "platform/ui/UIRoot.h"
 #include "screens/EditAreaCamera.h"
 #include "screens/FlatEditorScreen.h"
@@ -27,7 +26,6 @@
 #include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/EditorSound.h"
 #include "shell/EditorWindowBehaviours.h"
-#include "shell/LoadingLogic.h"
 #include "shell/SwitchEditModeLogic.h"
 #include "shell/TemplateSkinLoader.h"
 
@@ -37,12 +35,6 @@
 namespace {
 void setActive(GameObject* go, bool active) {
     if (go && go->activeSelf() != active) go->SetActive(active);
-}
-
-std::shared_ptr<UIComponent> find(
-    const std::map<std::string, std::shared_ptr<UIComponent>, std::less<>>& table, std::string_view name) {
-    auto found = table.find(name);
-    return found == table.end() ? nullptr : found->second;
 }
 
 bool usableSkin(const std::shared_ptr<Texture2D>& texture) {
@@ -62,6 +54,12 @@ int openFrom(SwitchWindowHost::From from) {
     return SwitchEditModeLogic::OPEN_FROM_3D;
 }
 }  // namespace
+
+MainControlLogic::MainControlLogic()
+    : windows_(componentHashTable, SceneKind::Editor, &EditorWindowBehaviours::AttachTo, PackagePath,
+               PackageName),
+      guides_(guideHashtable, SceneKind::Editor, &EditorWindowBehaviours::AttachTo, PackagePath,
+              PackageName) {}
 
 // --- Scene life cycle ---
 
@@ -120,11 +118,10 @@ void MainControlLogic::openDatabase() {
 }
 
 void MainControlLogic::loadPackage() {
-    if (!UIPackage::HasPackage(PackageName)) UIPackage::AddPackage(PackagePath);
+    windows_.loadPackage();
     UIRoot::inst().SetContentScaleFactor(720, 1280);
-    if (loadingWindow_ || UIPackage::QmlUrl(PackageName, Config::LOADING).empty()) return;
     // Made now and shown only on demand.
-    loadingWindow_ = createWindowByName(Config::LOADING);
+    windows_.makeLoading();
 }
 
 void MainControlLogic::openByMark() {
@@ -217,12 +214,8 @@ void MainControlLogic::openThreeDEditor() {
 void MainControlLogic::OnDestroy() {
     // The windows' behaviours go with the scene, so their windows go too: a window left on the UI
     // root would still take clicks for handlers that no longer exist.
-    for (auto* table : {&componentHashTable, &guideHashtable})
-        for (auto& [name, window] : *table)
-            if (window) window->Dispose();
-    componentHashTable.clear();
-    guideHashtable.clear();
-    loadingWindow_.reset();
+    windows_.disposeAll();
+    guides_.disposeAll();
 }
 
 // --- Each frame ---
@@ -246,8 +239,8 @@ void MainControlLogic::switchTopWindowObjects() {
     UIRoot& root = UIRoot::inst();
     const bool anyWindow = root.topWindow() != nullptr;
     UIComponent* screen = screenWindow();
-    const UIComponent* threeD = find(componentHashTable, Config::THREE_D_ACTIVITY).get();
-    const UIComponent* part = find(componentHashTable, Config::THREE_D_PART_ACTIVITY).get();
+    const UIComponent* threeD = windows_.find(Config::THREE_D_ACTIVITY).get();
+    const UIComponent* part = windows_.find(Config::THREE_D_PART_ACTIVITY).get();
     if (anyWindow && MainModule) {
         const bool shown = screen && screen == threeD;
         setActive(MainModule, shown && Config::IS_STEVE_SKIN);
@@ -342,78 +335,56 @@ bool MainControlLogic::saveCurrentWork() {
 // --- Window registry ---
 
 std::shared_ptr<UIComponent> MainControlLogic::getGComponentByName(const std::string& name) const {
-    return find(componentHashTable, name);
+    return windows_.find(name);
 }
 
 void MainControlLogic::putGComponent(const std::string& name, std::shared_ptr<UIComponent> window) {
-    componentHashTable.try_emplace(name, std::move(window));
+    windows_.put(name, std::move(window));
 }
 
 void MainControlLogic::removeGComponent(const std::string& name) {
-    componentHashTable.erase(name);
+    windows_.remove(name);
 }
 
 std::shared_ptr<UIComponent> MainControlLogic::getGuideGComponent(const std::string& name) const {
-    return find(guideHashtable, name);
+    return guides_.find(name);
 }
 
 void MainControlLogic::putGuideGComponent(const std::string& name, std::shared_ptr<UIComponent> window) {
-    guideHashtable.try_emplace(name, std::move(window));
+    guides_.put(name, std::move(window));
 }
 
 void MainControlLogic::removeGuideGComponent(const std::string& name) {
-    guideHashtable.erase(name);
+    guides_.remove(name);
 }
 
 void MainControlLogic::ShowGComponent(const std::shared_ptr<UIComponent>& window) {
-    UIRoot::inst().AddChild(window);
+    SceneWindowTable::Show(window);
 }
 
 void MainControlLogic::HideGComponent(const UIComponent* window) {
-    UIRoot::inst().RemoveChild(window);
+    SceneWindowTable::Hide(window);
 }
 
 void MainControlLogic::HideAll() {
-    UIRoot::inst().RemoveChildren();
+    SceneWindowTable::HideAll();
 }
 
 void MainControlLogic::showLoading(bool isLoading) {
-    if (!loadingWindow_) return;
-    ShowGComponent(loadingWindow_);
-    auto* logic = loadingWindow_->gameObject()->GetComponent<LoadingLogic>();
-    if (!logic) return;
-    if (isLoading)
-        logic->showLoading();
-    else
-        logic->showUploading();
+    windows_.showLoading(isLoading);
 }
 
 void MainControlLogic::hideLoading() {
-    if (loadingWindow_) HideGComponent(loadingWindow_.get());
+    windows_.hideLoading();
 }
 
 std::shared_ptr<UIComponent> MainControlLogic::createWindowByName(const std::string& name) {
-    if (auto window = getGComponentByName(name)) return window;
-    if (!UIPackage::HasPackage(PackageName)) loadPackage();
-    if (UIPackage::QmlUrl(PackageName, name).empty()) {
-        Debug::LogWarning("window not in the UI package yet: " + name);
-        return nullptr;
-    }
-    auto window = UIPackage::CreateObject(PackageName, name);
-    if (!window) return nullptr;
-    window->MakeFullScreen();
-    window->SetName(name);
-    const WindowEntry* entry = Config::FindWindow(name);
-    const std::string_view logic = entry ? entry->logicFor(SceneKind::Editor) : std::string_view{};
-    if (!logic.empty() && !EditorWindowBehaviours::AttachTo(logic, *window->gameObject()))
-        Debug::LogWarning("window " + name + " opens without its behaviour " + std::string(logic) + " yet");
-    putGComponent(name, window);
-    return window;
+    return windows_.create(name);
 }
 
 std::shared_ptr<UIComponent> MainControlLogic::openWindowByName(const std::string& name) {
     auto window = createWindowByName(name);
-    if (window) ShowGComponent(window);
+    ShowGComponent(window);
     return window;
 }
 
@@ -473,7 +444,7 @@ void MainControlLogic::RefreshAllMeshState() {
 }
 
 QuickColorTarget* MainControlLogic::quickColorTarget(std::string_view windowName) {
-    auto window = find(componentHashTable, windowName);
+    auto window = windows_.find(windowName);
     return window ? window->gameObject()->GetComponent<QuickColorTarget>() : nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "screens/SwitchWindowHost.h"
 #include "screens/ThreeDScreenHost.h"
 #include "shell/ExceptionHandler.h"
+#include "shell/SceneWindowTable.h"
 #include "views3d/EditorViewHost.h"
 #include "views3d/PartModuleHost.h"
 
@@ -45,8 +46,8 @@ public:
     static constexpr const char* PackageName = "Quillmar";
 
     // Registries: window name -> window; the second holds the tutorial page and the rating window.
-    std::map<std::string, std::shared_ptr<UIComponent>, std::less<>> componentHashTable;
-    std::map<std::string, std::shared_ptr<UIComponent>, std::less<>> guideHashtable;
+    SceneWindowTable::Windows componentHashTable;
+    SceneWindowTable::Windows guideHashtable;
 
     // Scene objects, assigned when the scene is built.
     GameObject* MainModule = nullptr;
@@ -72,6 +73,8 @@ public:
     PartModuleDrawLogic* AlexPartModuleDrawLogic = nullptr;
     // The flat editor's screen on this object, or null in a scene without one.
     FlatEditorScreen* flatScreen = nullptr;
+
+    MainControlLogic();
 
     // --- Window registry ---
     std::shared_ptr<UIComponent> getGComponentByName(const std::string& name) const override;
@@ -177,6 +180,8 @@ private:
     static UIObject* editAreaOf(UIComponent* window);
     void pointAtCurrentModel();
 
-    std::shared_ptr<UIComponent> loadingWindow_;
+    SceneWindowTable windows_;
+    // The guides' windows: found, kept and disposed of like the others, made by the guides.
+    SceneWindowTable guides_;
     bool scoreWindowAsked_ = false;
 };
