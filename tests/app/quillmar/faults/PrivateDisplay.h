@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,7 +14,26 @@
 // windows while other tests run side by side. The display number comes back through -displayfd.
 class PrivateDisplay {
 public:
+    // Xvfb may name a display that another server started at the same moment takes from it; such a
+    // server ends at once. A display is used only once its socket takes a connection, else a new
+    // server is started.
     PrivateDisplay() {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            start();
+            if (!name_.empty() && accepts()) return;
+            stop();
+        }
+    }
+    ~PrivateDisplay() { stop(); }
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+    bool ok() const { return !name_.empty(); }
+    // ":<number>", for DISPLAY.
+    const std::string& name() const { return name_; }
+
+private:
+    void start() {
         int fds[2];
         if (::pipe(fds) != 0) return;
         pid_ = ::fork();
@@ -41,20 +62,32 @@ public:
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         if (!text.empty()) name_ = ":" + text;
     }
-    ~PrivateDisplay() {
+    // Whether the server's socket takes a connection within 5 s while the server runs.
+    bool accepts() const {
+        const std::string path = "/tmp/.X11-unix/X" + name_.substr(1);
+        for (int i = 0; i < 50; ++i) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) return false;
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            path.copy(address.sun_path, sizeof address.sun_path - 1);
+            const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+            ::close(fd);
+            if (connected) return true;
+            ::usleep(100 * 1000);
+        }
+        return false;
+    }
+    void stop() {
+        name_.clear();
         if (pid_ <= 0) return;
         ::kill(pid_, SIGTERM);
         int status = 0;
         ::waitpid(pid_, &status, 0);
+        pid_ = -1;
     }
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
 
-    bool ok() const { return !name_.empty(); }
-    // ":<number>", for DISPLAY.
-    const std::string& name() const { return name_; }
-
-private:
     pid_t pid_ = -1;
     std::string name_;
 };
