@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/runtime/Application.h"
 #include "platform/texture/PngCodec.h"
+#include "support/PrivateDisplay.h"
 
 extern char** environ;
 
@@ -46,7 +48,11 @@ bool WaitFor(const std::function<bool()>& ready, double seconds = 30.0) {
 class EditingFileAtExitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!XWindowDriver::HaveDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        // A display of its own: the clicks and the pixels read are this test's app's only, also
+        // while other tests' windows are up.
+        display_ = std::make_unique<PrivateDisplay>();
+        if (!display_->ok()) GTEST_SKIP() << "needs Xvfb (scripts/deps installs it)";
+        x_ = std::make_unique<XWindowDriver>(display_->name().c_str());
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::path(QUILLMAR_TEST_TMP) / info->name();
         std::filesystem::remove_all(root_);
@@ -72,11 +78,12 @@ protected:
         std::vector<std::string> args = {
             QUILLMAR_APP_PATH,          "--data-dir", (root_ / "data").string(), "--cache-dir",
             (root_ / "cache").string(), "--scene",    Config::SCENE_SKIN_EDIT};
-        std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb"};
+        std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display_->name()};
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
             // A sanitizer build of the app turns leak reports off itself.
-            if (entry.rfind("ASAN_OPTIONS=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            if (entry.rfind("ASAN_OPTIONS=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+                entry.rfind("DISPLAY=", 0) != 0)
                 env.push_back(entry);
         }
         const std::string log = (root_ / "app.log").string();
@@ -96,8 +103,8 @@ protected:
             ::_exit(127);
         }
         ASSERT_GT(pid_, 0);
-        ASSERT_TRUE(x_.connected());
-        ASSERT_TRUE(WaitFor([&] { return x_.FindWindowOf(pid_); })) << "the app shows no window";
+        ASSERT_TRUE(x_->connected());
+        ASSERT_TRUE(WaitFor([&] { return x_->FindWindowOf(pid_); })) << "the app shows no window";
         ASSERT_TRUE(WaitFor([&] { return FindSkinNearTheMiddle(); }))
             << "the face of the start skin never showed in the middle";
     }
@@ -106,9 +113,9 @@ protected:
     // lines; the place of the press.
     bool FindSkinNearTheMiddle() {
         constexpr int kReach = 40;
-        const int cx = x_.width() / 2;
-        const int cy = x_.height() / 2;
-        const auto block = x_.Pixels(cx - kReach, cy - kReach, 2 * kReach + 1, 2 * kReach + 1);
+        const int cx = x_->width() / 2;
+        const int cy = x_->height() / 2;
+        const auto block = x_->Pixels(cx - kReach, cy - kReach, 2 * kReach + 1, 2 * kReach + 1);
         if (block.empty()) return false;
         const int side = 2 * kReach + 1;
         const auto skinAround = [&](int u, int v) {
@@ -137,7 +144,7 @@ protected:
         return p.r > 150 && p.g > 110 && p.b > 60 && p.r > p.b + 40 && p.g > p.b;
     }
     bool PaintedRed() const {
-        const auto p = x_.Pixel(middleX_, middleY_);
+        const auto p = x_->Pixel(middleX_, middleY_);
         return p && p->r > 200 && p->g < 60 && p->b < 60;
     }
 
@@ -166,7 +173,8 @@ protected:
 
     std::filesystem::path root_;
     std::string editingFile_;
-    XWindowDriver x_;
+    std::unique_ptr<PrivateDisplay> display_;
+    std::unique_ptr<XWindowDriver> x_;
     pid_t pid_ = -1;
     int middleX_ = 0;
     int middleY_ = 0;
@@ -176,7 +184,7 @@ protected:
 // the way out can have written the paint.
 TEST_F(EditingFileAtExitTest, SigtermWritesTheSkinBeingEditedFirst) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    x_.Press(middleX_, middleY_);
+    x_->Press(middleX_, middleY_);
     ASSERT_TRUE(WaitFor([&] { return PaintedRed(); })) << "the held press painted nothing";
     ::kill(pid_, SIGTERM);
     EXPECT_EQ(WaitForExit(), 0);
@@ -185,9 +193,9 @@ TEST_F(EditingFileAtExitTest, SigtermWritesTheSkinBeingEditedFirst) {
 
 TEST_F(EditingFileAtExitTest, TheWindowsCloseRequestWritesTheSkinBeingEditedFirst) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    x_.Press(middleX_, middleY_);
+    x_->Press(middleX_, middleY_);
     ASSERT_TRUE(WaitFor([&] { return PaintedRed(); })) << "the held press painted nothing";
-    x_.RequestClose();
+    x_->RequestClose();
     EXPECT_EQ(WaitForExit(), 0);
     EXPECT_TRUE(EditingFileHoldsThePaint());
 }
@@ -196,8 +204,8 @@ TEST_F(EditingFileAtExitTest, TheWindowsCloseRequestWritesTheSkinBeingEditedFirs
 // file was written in the background meanwhile.
 TEST_F(EditingFileAtExitTest, AKillThreeSecondsAfterAChangeLosesNothing) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    x_.Press(middleX_, middleY_);
-    x_.Release(middleX_, middleY_);
+    x_->Press(middleX_, middleY_);
+    x_->Release(middleX_, middleY_);
     ASSERT_TRUE(WaitFor([&] { return PaintedRed(); })) << "the tap painted nothing";
     std::this_thread::sleep_for(std::chrono::seconds(3));
     ::kill(pid_, SIGKILL);

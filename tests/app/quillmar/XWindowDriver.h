@@ -21,10 +21,11 @@ public:
         int r, g, b;
     };
 
-    // The display of DISPLAY; a connection the busy server refuses is tried again a few times.
-    XWindowDriver() {
+    // The named display (":3"), else that of DISPLAY; a connection the busy server refuses is tried
+    // again a few times.
+    explicit XWindowDriver(const char* display = nullptr) {
         for (int attempt = 0; attempt < 50; ++attempt) {
-            connection_ = xcb_connect(nullptr, nullptr);
+            connection_ = xcb_connect(display, nullptr);
             if (!xcb_connection_has_error(connection_)) break;
             xcb_disconnect(connection_);
             connection_ = nullptr;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "PrivateDisplay.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsFileFormat.h"
 #include "platform/texture/PngCodec.h"
+#include "support/PrivateDisplay.h"
 
 namespace fs = std::filesystem;
 
