@@ -35,6 +35,7 @@
 #include "shell/PreLoadingScene.h"
 #include "shell/Splash.h"
 #include "shell/SplashScene.h"
+#include "support/QtUiSceneTest.h"
 #include "support/QtUiTestEnvironment.h"
 
 // The start-up scenes as the app runs them: the real UI package on an offscreen Qt Quick window,
@@ -42,7 +43,7 @@
 // editor), own data folders and preference store, the logging device side, the toasts recorded,
 // the editor shortcuts as the key handler, and the market address on a closed port of this machine
 // so every app-information request fails at once.
-class MenuSceneFixture : public ::testing::Test {
+class MenuSceneFixture : public QtUiSceneTest {
 protected:
     static QGuiApplication& app() { return QtUiTestEnvironment::App("menu_tests"); }
 
@@ -77,13 +78,8 @@ protected:
     }
 
     void TearDown() override {
-        UIRoot::inst().RemoveChildren();
-        for (UILayer l : {UILayer::MainPanel, UILayer::ColorSelector})
-            UIRoot::inst().SetLayerContent(l, nullptr);
-        Runtime::Reset();
+        CloseUi();
         InputFeed::Reset();
-        stage.reset();
-        window.reset();
         EditorShortcuts::Uninstall();
         NativeCall::SetToastSink(nullptr);
         AndroidBridge::SetSide(nullptr);
@@ -92,20 +88,6 @@ protected:
         Config::ResetForTests();
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(true);
-    }
-
-    // One frame of the app: time moves, the runtime runs, then the UI steps.
-    void Frame(double seconds = 0.02) {
-        clock->Advance(seconds);
-        Runtime::Frame();
-        stage->Update();
-    }
-    void Frames(int count, double seconds = 0.02) {
-        for (int i = 0; i < count; ++i) Frame(seconds);
-    }
-    void Settle() {
-        QCoreApplication::processEvents();
-        window->grabWindow();
     }
 
     // Loads a scene as the app does and runs it until its start is over and its windows opened.
@@ -167,9 +149,6 @@ protected:
     }
 
     std::filesystem::path root;
-    std::shared_ptr<FakeClock> clock;
     std::shared_ptr<LoggingAndroidSide> side;
     std::vector<std::string> toasts;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<UiStage> stage;
 };

@@ -46,6 +46,7 @@
 #include "shell/EditorScene.h"
 #include "shell/MarketScene.h"
 #include "shell/SkinMarketControlLogic.h"
+#include "support/QtUiSceneTest.h"
 
 #include "../../support/QtUiTestEnvironment.h"
 
@@ -127,7 +128,7 @@ private:
     httplib::Client http_;
 };
 
-class MarketSceneFixture : public ::testing::Test {
+class MarketSceneFixture : public QtUiSceneTest {
 protected:
     static QGuiApplication& app() { return QtUiTestEnvironment::App("market_scene_tests"); }
 
@@ -164,12 +165,7 @@ protected:
     }
 
     void TearDown() override {
-        UIRoot::inst().RemoveChildren();
-        for (UILayer l : {UILayer::MainPanel, UILayer::ColorSelector})
-            UIRoot::inst().SetLayerContent(l, nullptr);
-        Runtime::Reset();
-        stage.reset();
-        window.reset();
+        CloseUi();
         CommonUtils::ResetFastClick();
         AndroidBridge::SetSdkVersion(AndroidBridge::DEFAULT_SDK_VERSION);
         Config::ResetForTests();
@@ -313,9 +309,6 @@ protected:
     }
 
     std::filesystem::path root;
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<UiStage> stage;
     std::unique_ptr<MarketPeer> peer;
     std::vector<std::string> toasts;
     std::vector<std::string> log;

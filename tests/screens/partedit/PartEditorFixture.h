@@ -34,6 +34,7 @@
 #include "screens/ThreeDPartsActivityLogic.h"
 #include "shell/EditorScene.h"
 #include "shell/MainControlLogic.h"
+#include "support/QtUiSceneTest.h"
 #include "support/QtUiTestEnvironment.h"
 #include "views3d/CharacterModelLayout.h"
 #include "views3d/GestureControlLogic.h"
@@ -73,7 +74,7 @@ public:
 // runtime on a fake clock, touches through InputFeed, own data folders and preference store) with
 // the body-part models placed in it and wired to the controller and the recogniser the way the
 // scene does it, and the body-part editor opened on a skin of one colour.
-class PartEditorFixture : public ::testing::Test {
+class PartEditorFixture : public QtUiSceneTest {
 protected:
     static constexpr Color32 kSkinColor{90, 120, 150, 255};
 
@@ -106,27 +107,13 @@ protected:
     }
 
     void TearDown() override {
-        UIRoot::inst().RemoveChildren();
-        for (UILayer l : {UILayer::MainPanel, UILayer::ColorSelector})
-            UIRoot::inst().SetLayerContent(l, nullptr);
         Runtime::SetInputHook(nullptr);
         InputFeed::Reset();
-        Runtime::Reset();
-        stage.reset();
-        window.reset();
+        CloseUi();
         CommonUtils::ResetFastClick();
         Config::ResetForTests();
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(true);
-    }
-
-    void Frame(double seconds = 0.02) {
-        clock->Advance(seconds);
-        Runtime::Frame();
-        stage->Update();
-    }
-    void Frames(int count, double seconds = 0.02) {
-        for (int i = 0; i < count; ++i) Frame(seconds);
     }
 
     static std::shared_ptr<Texture2D> SolidSkin(int size, Color32 fill) {
@@ -229,9 +216,6 @@ protected:
     }
 
     std::filesystem::path root;
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<UiStage> stage;
     MainControlLogic* control = nullptr;
     GestureControlLogic* recogniser = nullptr;
     PartModulePair pair;

@@ -35,6 +35,7 @@
 #include "screens/ThreeDActivityLogic.h"
 #include "shell/EditorScene.h"
 #include "shell/MainControlLogic.h"
+#include "support/QtUiSceneTest.h"
 #include "views3d/MainModuleLogic.h"
 
 #include "../../support/QtUiTestEnvironment.h"
@@ -42,7 +43,7 @@
 // The editor scene as the app runs it: the real UI package on an offscreen Qt Quick window
 // (450 x 800 pixels, the 720 x 1280 design at 0.625), the runtime on a fake clock, own data
 // folders and preference store, and the shared editor state of Config back at its start values.
-class EditorSceneFixture : public ::testing::Test {
+class EditorSceneFixture : public QtUiSceneTest {
 protected:
     static QGuiApplication& app() { return QtUiTestEnvironment::App("editor_tests"); }
     static QQmlEngine& engine() { return QtUiTestEnvironment::Engine(); }
@@ -70,32 +71,12 @@ protected:
     }
 
     void TearDown() override {
-        UIRoot::inst().RemoveChildren();
-        for (UILayer l : {UILayer::MainPanel, UILayer::ColorSelector})
-            UIRoot::inst().SetLayerContent(l, nullptr);
-        Runtime::Reset();
-        stage.reset();
-        window.reset();
+        CloseUi();
         CommonUtils::ResetFastClick();
         AndroidBridge::SetSdkVersion(AndroidBridge::DEFAULT_SDK_VERSION);
         Config::ResetForTests();
         PlayerPrefs::DeleteAll();
         Debug::SetStderrEnabled(true);
-    }
-
-    // One frame of the app: time moves, the runtime runs, then the UI steps.
-    void Frame(double seconds = 0.02) {
-        clock->Advance(seconds);
-        Runtime::Frame();
-        stage->Update();
-    }
-    void Frames(int count, double seconds = 0.02) {
-        for (int i = 0; i < count; ++i) Frame(seconds);
-    }
-    // Lays out and draws one frame so positions are final.
-    void Settle() {
-        QCoreApplication::processEvents();
-        window->grabWindow();
     }
 
     // Loads "SkinEdit" as the app does and runs it until the start screen has started (the flat
@@ -209,7 +190,4 @@ protected:
     }
 
     std::filesystem::path root;
-    std::shared_ptr<FakeClock> clock;
-    std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<UiStage> stage;
 };
